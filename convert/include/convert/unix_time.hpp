@@ -1,0 +1,144 @@
+// Conversion between signed 32-bit Unix time and calendar fields.
+//
+// Unix time is a count of seconds since 1970-01-01 00:00:00. No time zone,
+// daylight saving or leap second enters anywhere. Calendar fields are the
+// year, month, day, hour, minute and second of that count.
+//
+//   convert::time_fields f = convert::unpack_time(1234567890);
+//   // f == {2009, 2, 13, 23, 31, 30}
+//   convert::format_time(1234567890).view();   // "Fri Feb 13 23:31:30 2009"
+//   convert::pack_time(f);                     // 1234567890
+//
+// Every signed 32-bit count unpacks to its true date, from
+// -2147483648 (1901-12-13 20:45:52) to 2147483647 (2038-01-19 03:14:07), and
+// packs back to itself. Over that range the leap rule "every fourth year,
+// starting with 1972" is exact: the only century year inside it, 2000, is a
+// leap year.
+//
+// Nothing fails and nothing reports an error: unreadable number text reads
+// as 0, and packing takes fields outside their calendar ranges as written
+// (hour 24 is midnight of the next day, month 13 January of the next year).
+//
+// The library owns no state. Every table is read-only and every operation
+// works on its arguments and locals only, so any number of threads may
+// convert at once.
+#ifndef CONVERT_UNIX_TIME_HPP
+#define CONVERT_UNIX_TIME_HPP
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace convert {
+
+inline constexpr std::int32_t seconds_per_minute = 60;
+inline constexpr std::int32_t seconds_per_hour = 3600;
+inline constexpr std::int32_t seconds_per_day = 86400;
+inline constexpr std::int32_t seconds_per_year = 31536000;  // 365 days
+inline constexpr std::uint16_t base_year = 1970;             // year of count 0
+
+// Calendar fields. After unpack_time every field is inside the range given;
+// pack_time accepts any value and lets it carry (see pack_time).
+struct time_fields {
+    std::uint16_t year;    // [1901, 2038] after unpacking
+    std::uint16_t month;   // [1, 12], January = 1
+    std::uint16_t day;     // [1, 31]
+    std::uint16_t hour;    // [0, 23]
+    std::uint16_t minute;  // [0, 59]
+    std::uint16_t second;  // [0, 59]
+
+    friend constexpr bool operator==(time_fields const&, time_fields const&) = default;
+};
+
+// Days in each month, January first, of a common year. February of a leap
+// year has one day more; the operations add it themselves, the table always
+// reads 28.
+inline constexpr std::array<std::uint8_t, 12> month_days{31, 28, 31, 30, 31, 30,
+                                                         31, 31, 30, 31, 30, 31};
+
+inline constexpr std::array<std::string_view, 12> month_names{
+    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// Entry k names the weekday of every day whose number, counted from 0 at
+// 1970-01-01 (a Thursday), leaves the non-negative remainder k modulo 7.
+inline constexpr std::array<std::string_view, 7> day_names{"Thu", "Fri", "Sat", "Sun",
+                                                           "Mon", "Tue", "Wed"};
+
+// Year y counted from base_year (y = year - 1970, negative before 1970) is a
+// leap year when y + 2 is divisible by 4.
+constexpr bool is_leap_year(std::int32_t years_since_base) noexcept {
+    // 2^32 is a multiple of 4, so the wrapped unsigned value has the same
+    // remainder as the floored one and no value can overflow.
+    return (static_cast<std::uint32_t>(years_since_base) + 2U) % 4U == 0;
+}
+
+// The fields of Unix time t. Counts from 0 up are unpacked by repeated
+// subtraction of years, months, days, hours and minutes; a negative count
+// first steps back from 1970 one whole year at a time.
+time_fields unpack_time(std::int32_t t) noexcept;
+
+// The Unix time of the given fields, the inverse of unpack_time for every
+// signed 32-bit count.
+//
+// Fields are not validated; values outside their calendar ranges carry over:
+// second 60 is the next minute, hour 25 on December 31 is 01:00 on January 1,
+// day 32 of January is February 1, month 13 is January of the next year,
+// month 0 December of the year before and month 14 February of the next year.
+//
+// Widths are part of the contract, so results far outside the calendar are
+// reproducible: the day of the year (day - 1 plus the days of the months
+// before) and minute * 60 are formed modulo 2^16, and everything summed into
+// the count wraps modulo 2^32, so a date after 2038-01-19 03:14:07 packs into
+// a negative count (2049-01-01 gives -1801895296).
+std::int32_t pack_time(time_fields fields) noexcept;
+
+// A text of at most Capacity bytes held by value; nothing is allocated.
+template <std::size_t Capacity>
+struct fixed_text {
+    static_assert(Capacity <= 255, "texts hold at most 255 bytes");
+
+    std::array<char, Capacity> bytes{};
+    std::uint8_t length = 0;
+
+    constexpr std::string_view view() const noexcept { return {bytes.data(), length}; }
+
+    // Appends as much of s as still fits.
+    constexpr void append(std::string_view s) noexcept {
+        for (char const c : s) {
+            if (length == Capacity) return;
+            bytes[length++] = c;
+        }
+    }
+};
+
+// The date text of t in 24 characters: weekday, month, day of the month
+// right-aligned in two places, hh:mm:ss, year in four places.
+//   format_time(0)  == "Thu Jan  1 00:00:00 1970"
+//   format_time(-1) == "Wed Dec 31 23:59:59 1969"
+fixed_text<24> format_time(std::int32_t t) noexcept;
+
+// n in signed decimal, in full: "-2147483648" is the longest, 11 characters.
+fixed_text<11> decimal_text(std::int32_t n) noexcept;
+
+// n in decimal right-aligned in `width` places (at most 10), padded with
+// spaces. A longer number takes the room it needs but is cut to its first
+// 10 characters: number_text(1, 2) == " 1", number_text(-2147483648, 0) ==
+// "-214748364".
+fixed_text<10> number_text(std::int32_t n, std::int16_t width) noexcept;
+
+// n in two places with a leading zero: 5 gives "05", 59 gives "59"; a
+// longer number is cut to its first two characters (123 gives "12").
+fixed_text<2> two_digit_text(std::int32_t n) noexcept;
+
+// Reads number text: leading spaces (code 32 only), an optional "+" or "-",
+// then decimal digits or "$" and hexadecimal digits, running to the end of
+// the text. Decimal must fit the signed 32-bit range after the sign; hex
+// takes at most 32 significant bits as a two's-complement pattern, which a
+// "-" then negates ("$FFFFFFFF" is -1, "-$10" is -16). Any other text, the
+// empty text and trailing spaces included, reads as 0.
+std::int32_t text_to_long(std::string_view s) noexcept;
+
+}  // namespace convert
+
+#endif  // CONVERT_UNIX_TIME_HPP

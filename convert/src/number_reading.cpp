@@ -1,0 +1,74 @@
+// Reading of number text: signed decimal or "$" hexadecimal, 0 when unreadable.
+#include <convert/unix_time.hpp>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace convert {
+namespace {
+
+constexpr std::uint8_t not_a_digit = 0xFF;
+
+// Value of every byte as a hexadecimal digit; decimal digits are the ones
+// below 10. Bytes above 127 are no digits whatever the locale.
+constexpr std::array<std::uint8_t, 256> digit_values = [] {
+    std::array<std::uint8_t, 256> values{};
+    values.fill(not_a_digit);
+    for (std::uint8_t d = 0; d < 10; ++d) values[std::size_t{'0'} + d] = d;
+    for (std::uint8_t d = 0; d < 6; ++d) {
+        values[std::size_t{'A'} + d] = static_cast<std::uint8_t>(10 + d);
+        values[std::size_t{'a'} + d] = static_cast<std::uint8_t>(10 + d);
+    }
+    return values;
+}();
+
+constexpr std::uint8_t digit_value(char c) noexcept {
+    return digit_values[static_cast<unsigned char>(c)];
+}
+
+constexpr std::uint32_t largest_magnitude = 2147483647U;  // 2^31 - 1; one more with "-"
+constexpr std::size_t hex_digits_in_32_bits = 8;
+
+}  // namespace
+
+std::int32_t text_to_long(std::string_view s) noexcept {
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    bool const hexadecimal = i < s.size() && s[i] == '$';
+    if (hexadecimal) ++i;
+    if (i == s.size()) return 0;  // no digit at all
+
+    // The value is gathered in unsigned arithmetic with the limit checked
+    // before each step, and the sign applied last.
+    std::uint32_t value = 0;
+    if (hexadecimal) {
+        std::size_t significant = 0;
+        for (; i < s.size(); ++i) {
+            std::uint8_t const d = digit_value(s[i]);
+            if (d == not_a_digit) return 0;
+            if (value == 0 && d == 0) continue;  // leading zero
+            if (++significant > hex_digits_in_32_bits) return 0;
+            value = value << 4U | d;
+        }
+    } else {
+        std::uint32_t const limit = largest_magnitude + (negative ? 1U : 0U);
+        for (; i < s.size(); ++i) {
+            std::uint8_t const d = digit_value(s[i]);
+            if (d > 9) return 0;
+            if (value > (limit - d) / 10) return 0;  // value * 10 + d > limit
+            value = value * 10 + d;
+        }
+    }
+    if (negative) value = 0U - value;
+    return static_cast<std::int32_t>(value);  // two's complement, exact in C++20
+}
+
+}  // namespace convert

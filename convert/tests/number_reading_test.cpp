@@ -1,0 +1,104 @@
+#include <convert/unix_time.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace convert {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::int32_t int32_min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t int32_max = std::numeric_limits<std::int32_t>::max();
+
+TEST(TextToLong, ReadsDecimalAndHexadecimal) {
+    const struct {
+        std::string_view text;
+        std::int32_t value;
+    } kCases[] = {
+        {"0", 0},
+        {"123", 123},
+        {" 123", 123},
+        {"   7", 7},
+        {"+7", 7},
+        {"-7", -7},
+        {"-0", 0},
+        {"+0", 0},
+        {"007", 7},
+        {"0000000000000000000000002147483647", int32_max},  // leading zeros are free
+        {"2147483647", int32_max},
+        {"-2147483648", int32_min},
+        {"$1A", 26},
+        {"$ff", 255},
+        {"$Ff", 255},
+        {"-$10", -16},
+        {"+$10", 16},
+        {"$7FFFFFFF", int32_max},
+        {"$80000000", int32_min},
+        {"$FFFFFFFF", -1},
+        {"-$FFFFFFFF", 1},
+        {"-$80000000", int32_min},
+        {"$000000000FFFFFFFF", -1},  // at most 32 significant bits
+        {"$0", 0},
+    };
+    for (auto const& c : kCases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(text_to_long(c.text), c.value);
+    }
+}
+
+TEST(TextToLong, ReadsUnreadableTextAsZero) {
+    std::string const very_long(300, '9');
+    std::string_view const kTexts[] = {
+        "",
+        " ",
+        "     ",
+        "+",
+        "-",
+        "$",
+        "+$",
+        "-$",
+        "123 ",       // trailing space
+        "12a",
+        "12x",
+        "\t5",        // only spaces are skipped
+        "5\t",
+        "- 5",
+        "+-5",
+        "--5",
+        "$-5",
+        "$ 5",
+        "1$5",
+        "0x1A",
+        "$G",
+        "2147483648",  // one past the range
+        "-2147483649",
+        "4294967296",
+        "99999999999",
+        "$100000000",  // 33 significant bits
+        "\xB9",        // a byte above 127
+        "1\xB9",
+        "\xA0" "5",
+        "1\0" "5"sv,  // an embedded NUL byte
+        very_long,
+    };
+    for (std::string_view const text : kTexts) {
+        SCOPED_TRACE(testing::PrintToString(std::string(text)));
+        EXPECT_EQ(text_to_long(text), 0);
+    }
+}
+
+TEST(TextToLong, ReadsTextLongerThan255Bytes) {
+    std::string text(300, '0');
+    text += "42";
+    EXPECT_EQ(text_to_long(text), 42);
+    text.insert(0, 300, ' ');
+    EXPECT_EQ(text_to_long(text), 42);
+}
+
+}  // namespace
+}  // namespace convert

@@ -1,0 +1,150 @@
+#include <convert/unix_time.hpp>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <ostream>
+
+namespace convert {
+
+std::ostream& operator<<(std::ostream& os, time_fields const& f) {
+    return os << f.year << '-' << f.month << '-' << f.day << ' ' << f.hour << ':' << f.minute
+              << ':' << f.second;
+}
+
+namespace {
+
+constexpr std::int32_t int32_min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t int32_max = std::numeric_limits<std::int32_t>::max();
+
+// Counts and their calendar fields, worked out by hand from day counts:
+// 1970 and 1971 have 365 days, 1972 has 366, and so on.
+const struct {
+    std::int32_t t;
+    time_fields fields;
+} kDates[] = {
+    {0, {1970, 1, 1, 0, 0, 0}},
+    {59, {1970, 1, 1, 0, 0, 59}},
+    {60, {1970, 1, 1, 0, 1, 0}},
+    {3599, {1970, 1, 1, 0, 59, 59}},
+    {3600, {1970, 1, 1, 1, 0, 0}},
+    {86399, {1970, 1, 1, 23, 59, 59}},
+    {86400, {1970, 1, 2, 0, 0, 0}},
+    {2678399, {1970, 1, 31, 23, 59, 59}},      // a count that fills January...
+    {2678400, {1970, 2, 1, 0, 0, 0}},          // ...moves on to February 1
+    {5097599, {1970, 2, 28, 23, 59, 59}},      // 1970 is a common year
+    {5097600, {1970, 3, 1, 0, 0, 0}},
+    {31535999, {1970, 12, 31, 23, 59, 59}},
+    {31536000, {1971, 1, 1, 0, 0, 0}},
+    {68083200, {1972, 2, 28, 0, 0, 0}},        // the first leap year
+    {68169600, {1972, 2, 29, 0, 0, 0}},
+    {68255999, {1972, 2, 29, 23, 59, 59}},
+    {68256000, {1972, 3, 1, 0, 0, 0}},
+    {94651200, {1972, 12, 31, 12, 0, 0}},
+    {94694399, {1972, 12, 31, 23, 59, 59}},
+    {94694400, {1973, 1, 1, 0, 0, 0}},
+    {951782400, {2000, 2, 29, 0, 0, 0}},       // 2000 is a leap year
+    {951868800, {2000, 3, 1, 0, 0, 0}},
+    {978264000, {2000, 12, 31, 12, 0, 0}},
+    {978307199, {2000, 12, 31, 23, 59, 59}},
+    {978307200, {2001, 1, 1, 0, 0, 0}},
+    {1234567890, {2009, 2, 13, 23, 31, 30}},
+    {2145916800, {2038, 1, 1, 0, 0, 0}},
+    {int32_max, {2038, 1, 19, 3, 14, 7}},
+    {-1, {1969, 12, 31, 23, 59, 59}},
+    {-60, {1969, 12, 31, 23, 59, 0}},
+    {-86400, {1969, 12, 31, 0, 0, 0}},
+    {-86401, {1969, 12, 30, 23, 59, 59}},
+    {-31536000, {1969, 1, 1, 0, 0, 0}},
+    {-31536001, {1968, 12, 31, 23, 59, 59}},
+    {-58060800, {1968, 2, 29, 0, 0, 0}},       // 1968 is a leap year
+    {-58060801, {1968, 2, 28, 23, 59, 59}},
+    {-63158400, {1968, 1, 1, 0, 0, 0}},
+    {-2145916800, {1902, 1, 1, 0, 0, 0}},
+    {int32_min, {1901, 12, 13, 20, 45, 52}},
+};
+
+TEST(UnpackTime, GivesTheCalendarFields) {
+    for (auto const& c : kDates) {
+        SCOPED_TRACE(c.t);
+        EXPECT_EQ(unpack_time(c.t), c.fields);
+    }
+}
+
+TEST(PackTime, GivesTheCountBack) {
+    for (auto const& c : kDates) {
+        SCOPED_TRACE(c.t);
+        EXPECT_EQ(pack_time(c.fields), c.t);
+    }
+}
+
+TEST(PackTime, CarriesFieldsBeyondTheirRanges) {
+    const struct {
+        char const* what;
+        time_fields fields;
+        std::int32_t t;
+    } kCases[] = {
+        {"second 60", {1970, 1, 1, 0, 0, 60}, 60},
+        {"minute 60", {1970, 1, 1, 0, 60, 0}, 3600},
+        {"hour 24", {1970, 1, 1, 24, 0, 0}, 86400},
+        {"hour 25 on December 31", {1970, 12, 31, 25, 0, 0}, 31539600},
+        {"hour 25 on 1969-12-31", {1969, 12, 31, 25, 0, 0}, 3600},
+        {"January 32", {1970, 1, 32, 0, 0, 0}, 2678400},
+        {"February 29 of a common year", {1970, 2, 29, 0, 0, 0}, 5097600},
+        {"day 0 of March", {1970, 3, 0, 0, 0, 0}, 5097600 - 86400},
+        {"month 13", {1970, 13, 1, 0, 0, 0}, 31536000},
+        {"month 13 of a leap year", {1972, 13, 1, 0, 0, 0}, 94694400},
+        {"month 0", {1971, 0, 1, 0, 0, 0}, 28857600},
+        {"month 0 of 1970", {1970, 0, 31, 0, 0, 0}, -86400},
+        {"month 14", {1970, 14, 1, 0, 0, 0}, 34214400},
+        {"month 25", {1970, 25, 1, 0, 0, 0}, 63072000},
+        {"month 26 from 1970 to leap February", {1970, 26, 29, 0, 0, 0}, 68169600},
+    };
+    for (auto const& c : kCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(pack_time(c.fields), c.t);
+    }
+}
+
+TEST(PackTime, WrapsInTheDocumentedWidths) {
+    const struct {
+        char const* what;
+        time_fields fields;
+        std::int32_t t;
+    } kCases[] = {
+        // minute * 60 is formed in 16 bits: 1093 * 60 = 65580 = 65536 + 44.
+        {"minute 1093", {1970, 1, 1, 0, 1093, 0}, 44},
+        {"minute 65535", {1970, 1, 1, 0, 65535, 0}, 65476},
+        // The day of the year is 16 bits: day 0 of January is day 65535.
+        {"day 0 of January", {1970, 1, 0, 0, 0, 0}, 1367256704},
+        {"day 65535 of February", {1970, 2, 65535, 0, 0, 0}, 29 * 86400},
+        // Sums into the count wrap in 32 bits.
+        {"one second past the range", {2038, 1, 19, 3, 14, 8}, int32_min},
+        {"2049", {2049, 1, 1, 0, 0, 0}, -1801895296},
+        {"end of 2099", {2099, 12, 31, 23, 59, 59}, -192522497},
+    };
+    for (auto const& c : kCases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(pack_time(c.fields), c.t);
+    }
+}
+
+TEST(LeapYear, IsEveryFourthYearFrom1972) {
+    const struct {
+        std::int32_t year;
+        bool leap;
+    } kCases[] = {
+        {1901, false}, {1904, true}, {1968, true},  {1969, false}, {1970, false},
+        {1971, false}, {1972, true}, {2000, true},  {2038, false}, {2040, true},
+    };
+    for (auto const& c : kCases) {
+        SCOPED_TRACE(c.year);
+        EXPECT_EQ(is_leap_year(c.year - base_year), c.leap);
+    }
+    EXPECT_FALSE(is_leap_year(int32_max));  // no overflow at the ends
+    EXPECT_TRUE(is_leap_year(int32_min + 2));
+}
+
+}  // namespace
+}  // namespace convert
