@@ -1,0 +1,120 @@
+#include "console.hpp"
+
+#include <convert/unix_time.hpp>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace tools {
+namespace {
+
+constexpr bool is_separator(char c) noexcept { return static_cast<unsigned char>(c) <= 32; }
+
+bool is_regular_file(int fd) noexcept {
+    struct stat status {};
+    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// n in four upper-case hexadecimal digits.
+std::array<char, 4> hex4(std::uint16_t n) noexcept {
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::array<char, 4> text{};
+    for (std::size_t i = 4; i-- > 0; n = static_cast<std::uint16_t>(n >> 4U)) {
+        text[i] = digits[n & 0xFU];
+    }
+    return text;
+}
+
+// n in at least three decimal digits with leading zeros.
+convert::fixed_text<11> three_digits(int n) noexcept {
+    convert::fixed_text<11> text;
+    convert::fixed_text<11> const digits = convert::decimal_text(n);
+    for (std::size_t pad = digits.length; pad < 3; ++pad) text.append("0");
+    text.append(digits.view());
+    return text;
+}
+
+}  // namespace
+
+arguments split_arguments(int argc, char const* const* argv) noexcept {
+    // Each word of argv is split on its own: the single space that joins two
+    // words is a separator, so no run crosses from one word to the next.
+    arguments found;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view const word = argv[i];
+        std::size_t at = 0;
+        while (at < word.size()) {
+            while (at < word.size() && is_separator(word[at])) ++at;
+            std::size_t const start = at;
+            while (at < word.size() && !is_separator(word[at])) ++at;
+            if (at == start) break;
+            std::string_view const argument = word.substr(start, at - start);
+            if (found.count == 0) found.first = argument;
+            if (found.count == 1) found.second = argument;
+            ++found.count;
+        }
+    }
+    return found;
+}
+
+int console::write_all(char const* bytes, std::size_t count) const noexcept {
+    while (count > 0) {
+        ssize_t const written = write_(fd_, bytes, count);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        auto const taken = static_cast<std::size_t>(written);
+        // A write that takes nothing would repeat for ever, so it fails
+        // whatever the file.
+        if (taken == 0 || (taken < count && is_regular_file(fd_))) return short_write_error;
+        bytes += taken;
+        count -= taken;
+    }
+    return 0;
+}
+
+void console::line(std::initializer_list<std::string_view> pieces) noexcept {
+    if (error_ != 0) return;
+    ++line_number_;
+
+    convert::fixed_text<255> text;
+    for (std::string_view const piece : pieces) text.append(piece);
+    std::array<char, 257> bytes{};
+    std::string_view const content = text.view();
+    content.copy(bytes.data(), content.size());
+    bytes[content.size()] = '\r';
+    bytes[content.size() + 1] = '\n';
+
+    error_ = write_all(bytes.data(), content.size() + 2);
+    if (error_ == 0) return;
+
+    auto const program = hex4(program_);
+    auto const line = hex4(line_number_);
+    convert::fixed_text<40> report;
+    report.append("Runtime error ");
+    report.append(three_digits(error_).view());
+    report.append(" at ");
+    report.append({program.data(), program.size()});
+    report.append(":");
+    report.append({line.data(), line.size()});
+    report.append(".\r\n");
+    // Where standard output has failed this report may fail too; the exit
+    // status still carries the error.
+    static_cast<void>(write_all(report.bytes.data(), report.length));
+}
+
+console open_standard_output(std::uint16_t program) noexcept {
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+    static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
+    return console{program, STDOUT_FILENO, ::write};
+}
+
+}  // namespace tools
