@@ -27,6 +27,7 @@ const struct {
     std::string first_20_bytes;  // of the report for args
 } kPrograms[] = {
     {"epo2cal", EPO2CAL, {"0"}, "\r\nEpocha 2 DT\r\n\r\nUnp"},
+    {"cal2epo", CAL2EPO, {"01/01/1970"}, "\r\nDT 2 Epocha\r\n\r\nPac"},
 };
 
 TEST(OutputFailure, FullDeviceExitsWithEnospc) {

@@ -1,0 +1,38 @@
+#include "date_columns.hpp"
+
+#include <convert/unix_time.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace tools {
+namespace {
+
+std::uint16_t read_column(std::string_view s, std::size_t position, std::size_t width) noexcept {
+    // The low 16 bits of the two's-complement value: "-1" gives 65535.
+    return static_cast<std::uint16_t>(
+        static_cast<std::uint32_t>(convert::text_to_long(column(s, position, width))));
+}
+
+}  // namespace
+
+std::string_view column(std::string_view s, std::size_t position, std::size_t width) noexcept {
+    if (s.size() < position) return {};
+    return s.substr(position - 1, width);
+}
+
+convert::time_fields read_date_and_time(std::string_view date, std::string_view time) noexcept {
+    convert::time_fields fields{
+        .year = read_column(date, 7, 4),
+        .month = read_column(date, 1, 2),
+        .day = read_column(date, 4, 2),
+        .hour = read_column(time, 1, 2),
+        .minute = read_column(time, 4, 2),
+        .second = read_column(time, 7, 2),
+    };
+    if (fields.year < 100) fields.year = static_cast<std::uint16_t>(fields.year + (fields.year < 50 ? 2000 : 1900));
+    return fields;
+}
+
+}  // namespace tools
