@@ -28,6 +28,7 @@ const struct {
 } kPrograms[] = {
     {"epo2cal", EPO2CAL, {"0"}, "\r\nEpocha 2 DT\r\n\r\nUnp"},
     {"cal2epo", CAL2EPO, {"01/01/1970"}, "\r\nDT 2 Epocha\r\n\r\nPac"},
+    {"epotry", EPOTRY, {"0"}, "\r\nEpocha Test\r\n\r\nUnp"},
 };
 
 TEST(OutputFailure, FullDeviceExitsWithEnospc) {
