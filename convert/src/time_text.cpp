@@ -15,8 +15,7 @@ template <std::size_t Limit>
 fixed_text<Limit> right_aligned(std::int32_t n, std::int32_t width) noexcept {
     fixed_text<11> const decimal = decimal_text(n);
     std::string_view const digits = decimal.view().substr(0, Limit);  // L'
-    auto const places = static_cast<std::size_t>(
-        std::clamp<std::int32_t>(width, 0, std::int32_t{Limit}));
+    auto const places = static_cast<std::size_t>(std::clamp<std::int32_t>(width, 0, std::int32_t{Limit}));
     fixed_text<Limit> text;
     for (std::size_t pad = digits.size(); pad < places; ++pad) text.append(" ");
     text.append(digits);
@@ -36,8 +35,7 @@ constexpr std::int32_t day_number(std::int32_t t) noexcept {
 fixed_text<11> decimal_text(std::int32_t n) noexcept {
     // The magnitude in unsigned arithmetic, so -2147483648 is not negated
     // in a signed type.
-    std::uint32_t magnitude = n < 0 ? 0U - static_cast<std::uint32_t>(n)
-                                    : static_cast<std::uint32_t>(n);
+    std::uint32_t magnitude = n < 0 ? 0U - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
     std::array<char, 10> reversed{};
     std::size_t count = 0;
     do {

@@ -14,13 +14,11 @@ static_assert(seconds_per_year == 365 * seconds_per_day);
 static_assert(seconds_per_leap_year == 366U * seconds_per_day);
 
 constexpr std::uint32_t year_seconds(std::int32_t years_since_base) noexcept {
-    return is_leap_year(years_since_base) ? seconds_per_leap_year
-                                          : std::uint32_t{seconds_per_year};
+    return is_leap_year(years_since_base) ? seconds_per_leap_year : std::uint32_t{seconds_per_year};
 }
 
 constexpr std::uint8_t month_length(std::size_t month_index, bool leap) noexcept {
-    return static_cast<std::uint8_t>(month_days[month_index] +
-                                     (leap && month_index == february ? 1 : 0));
+    return static_cast<std::uint8_t>(month_days[month_index] + (leap && month_index == february ? 1 : 0));
 }
 
 // Floor of n / 4, for the negative years before 1970 as well.
@@ -51,7 +49,8 @@ time_fields unpack_time(std::int32_t t) noexcept {
 
     bool const leap = is_leap_year(years);
     std::size_t month = 0;  // index, January = 0
-    while (month < month_days.size() - 1 && rest >= month_length(month, leap) * std::uint32_t{seconds_per_day}) {
+    while (month < month_days.size() - 1 &&
+           rest >= month_length(month, leap) * std::uint32_t{seconds_per_day}) {
         rest -= month_length(month, leap) * std::uint32_t{seconds_per_day};
         ++month;
     }

@@ -46,6 +46,7 @@ std::vector<std::int32_t> sweep_counts() {
     }
     counts.push_back(static_cast<std::int32_t>(int32_min));
     counts.push_back(static_cast<std::int32_t>(int32_max));
+    // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same counts on every run
     std::mt19937 random{20261222};
     std::uniform_int_distribution<std::int32_t> any_count{std::numeric_limits<std::int32_t>::min(),
                                                           std::numeric_limits<std::int32_t>::max()};
@@ -85,6 +86,7 @@ TEST(CLibrarySweep, FormatAgreesWithAsctime) {
 // as long as no 16-bit width wraps and the year stays within 1901 to 2099,
 // where both have the same leap years.
 TEST(CLibrarySweep, CarriesAgreeWithTimegm) {
+    // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same fields on every run
     std::mt19937 random{1970};
     std::uniform_int_distribution<int> year{1902, 2098};
     std::uniform_int_distribution<int> month{0, 40};
@@ -93,10 +95,10 @@ TEST(CLibrarySweep, CarriesAgreeWithTimegm) {
     std::uniform_int_distribution<int> minute{0, 1092};  // minute * 60 stays below 2^16
     std::uniform_int_distribution<int> second{0, 5000};
     for (int i = 0; i < 200000; ++i) {
-        time_fields const f{static_cast<std::uint16_t>(year(random)), static_cast<std::uint16_t>(month(random)),
-                            static_cast<std::uint16_t>(day(random)),  static_cast<std::uint16_t>(hour(random)),
-                            static_cast<std::uint16_t>(minute(random)),
-                            static_cast<std::uint16_t>(second(random))};
+        time_fields const f{
+            static_cast<std::uint16_t>(year(random)),   static_cast<std::uint16_t>(month(random)),
+            static_cast<std::uint16_t>(day(random)),    static_cast<std::uint16_t>(hour(random)),
+            static_cast<std::uint16_t>(minute(random)), static_cast<std::uint16_t>(second(random))};
         std::tm tm{};
         tm.tm_year = f.year - 1900;
         tm.tm_mon = f.month - 1;
@@ -107,8 +109,8 @@ TEST(CLibrarySweep, CarriesAgreeWithTimegm) {
         std::int64_t const expected = timegm(&tm);
         if (tm.tm_year + 1900 > 2099) continue;  // carried past the century
         auto const wrapped = static_cast<std::int32_t>(static_cast<std::uint32_t>(expected));
-        ASSERT_EQ(pack_time(f), wrapped)
-            << f.year << '-' << f.month << '-' << f.day << ' ' << f.hour << ':' << f.minute << ':' << f.second;
+        ASSERT_EQ(pack_time(f), wrapped) << f.year << '-' << f.month << '-' << f.day << ' ' << f.hour << ':'
+                                         << f.minute << ':' << f.second;
     }
 }
 

@@ -52,12 +52,10 @@ std::int64_t check_minutes(std::int64_t first, std::int64_t end) {
         std::time_t const c_start = start;
         std::tm tm{};
         gmtime_r(&c_start, &tm);
-        time_fields expected{static_cast<std::uint16_t>(tm.tm_year + 1900),
-                             static_cast<std::uint16_t>(tm.tm_mon + 1),
-                             static_cast<std::uint16_t>(tm.tm_mday),
-                             static_cast<std::uint16_t>(tm.tm_hour),
-                             static_cast<std::uint16_t>(tm.tm_min),
-                             0};
+        time_fields expected{
+            static_cast<std::uint16_t>(tm.tm_year + 1900), static_cast<std::uint16_t>(tm.tm_mon + 1),
+            static_cast<std::uint16_t>(tm.tm_mday),        static_cast<std::uint16_t>(tm.tm_hour),
+            static_cast<std::uint16_t>(tm.tm_min),         0};
         if (tm.tm_sec != 0) report_failure("minute start with a second", start);
 
         if (tm.tm_hour == 0 && tm.tm_min == 0 && start >= first_count) {

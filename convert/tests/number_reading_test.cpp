@@ -62,10 +62,10 @@ TEST(TextToLong, ReadsUnreadableTextAsZero) {
         "$",
         "+$",
         "-$",
-        "123 ",       // trailing space
+        "123 ",  // trailing space
         "12a",
         "12x",
-        "\t5",        // only spaces are skipped
+        "\t5",  // only spaces are skipped
         "5\t",
         "- 5",
         "+-5",
@@ -82,8 +82,9 @@ TEST(TextToLong, ReadsUnreadableTextAsZero) {
         "$100000000",  // 33 significant bits
         "\xB9",        // a byte above 127
         "1\xB9",
-        "\xA0" "5",
-        "1\0" "5"sv,  // an embedded NUL byte
+        "\2405",  // 0xA0, then "5"
+        "1\0"
+        "5"sv,  // an embedded NUL byte
         very_long,
     };
     for (std::string_view const text : kTexts) {

@@ -31,7 +31,10 @@ convert::time_fields read_date_and_time(std::string_view date, std::string_view 
         .minute = read_column(time, 4, 2),
         .second = read_column(time, 7, 2),
     };
-    if (fields.year < 100) fields.year = static_cast<std::uint16_t>(fields.year + (fields.year < 50 ? 2000 : 1900));
+    // The window compares the unsigned 16-bit value: "-1" reads 65535 and stays.
+    if (fields.year < 100) {
+        fields.year = static_cast<std::uint16_t>(fields.year + (fields.year < 50 ? 2000 : 1900));
+    }
     return fields;
 }
 

@@ -15,7 +15,9 @@
 namespace tools {
 namespace {
 
-constexpr bool is_separator(char c) noexcept { return static_cast<unsigned char>(c) <= 32; }
+constexpr bool is_separator(char c) noexcept {
+    return static_cast<unsigned char>(c) <= 32;
+}
 
 bool is_regular_file(int fd) noexcept {
     struct stat status {};

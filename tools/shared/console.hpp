@@ -23,7 +23,7 @@ struct arguments {
 };
 
 // argv[1] to argv[argc - 1]; the views point into argv.
-arguments split_arguments(int argc, char const* const* argv) noexcept;
+[[nodiscard]] arguments split_arguments(int argc, char const* const* argv) noexcept;
 
 // Error number of a write to a regular file that took fewer bytes than it
 // was given.
@@ -52,10 +52,10 @@ public:
     void line(std::string_view text = {}) noexcept { line({text}); }
 
     // 0, or the error number of the failed write.
-    int exit_status() const noexcept { return error_; }
+    [[nodiscard]] int exit_status() const noexcept { return error_; }
 
 private:
-    int write_all(char const* bytes, std::size_t count) const noexcept;
+    [[nodiscard]] int write_all(char const* bytes, std::size_t count) const noexcept;
 
     std::uint16_t program_;
     int fd_;

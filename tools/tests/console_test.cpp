@@ -34,8 +34,17 @@ TEST(SplitArguments, SplitsTheJoinedCommandLineAtBytesUpTo32) {
         {{"  12\t\t34  "}, 2, "12", "34"},
         {{"a", "b", "c"}, 3, "a", "b"},
         {{"", "a", "", "b"}, 2, "a", "b"},
-        {{"a\x01" "b\x1F" "c\x7F"}, 3, "a", "b"},  // controls separate, 127 does not
-        {{"\x20" "x\x21"}, 1, "x!", ""},
+        {{"a\x01"
+          "b\x1F"
+          "c\x7F"},
+         3,
+         "a",
+         "b"},  // controls separate, 127 does not
+        {{"\x20"
+          "x\x21"},
+         1,
+         "x!",
+         ""},
         {{"\xE9t\xE9"}, 1, "\xE9t\xE9", ""},  // bytes above 127 are argument bytes
         {{"01/01/1970 12:00:00"}, 2, "01/01/1970", "12:00:00"},
     };
@@ -67,11 +76,11 @@ protected:
         fresh_fake();
     }
     void TearDown() override {
-        std::fclose(regular_file_);
+        static_cast<void>(std::fclose(regular_file_));
         ::close(device_);
     }
-    int regular_file() const { return ::fileno(regular_file_); }
-    int device() const { return device_; }
+    [[nodiscard]] int regular_file() const { return ::fileno(regular_file_); }
+    [[nodiscard]] int device() const { return device_; }
 
 private:
     std::FILE* regular_file_ = nullptr;

@@ -26,10 +26,10 @@ TEST(Column, TakesUpToItsWidthFromItsPosition) {
         {"12/31/1970", 1, 2, "12"},
         {"12/31/1970", 4, 2, "31"},
         {"12/31/1970", 7, 4, "1970"},
-        {"12/31/70", 7, 4, "70"},     // the argument ends sooner
+        {"12/31/70", 7, 4, "70"},  // the argument ends sooner
         {"12/31/1", 7, 4, "1"},
-        {"12/31/", 7, 4, ""},         // ends just before the position
-        {"12/31", 7, 4, ""},          // shorter than the position
+        {"12/31/", 7, 4, ""},  // ends just before the position
+        {"12/31", 7, 4, ""},   // shorter than the position
         {"", 1, 2, ""},
         {"1", 1, 2, "1"},
         {"12/31/197012", 7, 4, "1970"},  // anything after is never looked at
@@ -56,9 +56,9 @@ TEST(ReadDateAndTime, ReadsColumnsAndAppliesTheCenturyWindow) {
         {"01/01/99", "", {1999, 1, 1, 0, 0, 0}},
         {"01/01/0099", "", {1999, 1, 1, 0, 0, 0}},  // the window sees the value
         {"01/01/0100", "", {100, 1, 1, 0, 0, 0}},
-        {"12/31", "", {2000, 12, 31, 0, 0, 0}},     // no year reads 0
-        {"1/2/1970", "", {1970, 0, 0, 0, 0, 0}},    // "1/" and "/1" read 0
-        {"01/01/-1", "", {65535, 1, 1, 0, 0, 0}},   // low 16 bits of -1
+        {"12/31", "", {2000, 12, 31, 0, 0, 0}},    // no year reads 0
+        {"1/2/1970", "", {1970, 0, 0, 0, 0, 0}},   // "1/" and "/1" read 0
+        {"01/01/-1", "", {65535, 1, 1, 0, 0, 0}},  // low 16 bits of -1
         {"$F/$A/$7B2", "$1:$2:$3", {1970, 15, 10, 1, 2, 3}},
         {"99/99/9999", "99:99:99", {9999, 99, 99, 99, 99, 99}},
         {"", "", {2000, 0, 0, 0, 0, 0}},

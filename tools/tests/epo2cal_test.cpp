@@ -17,8 +17,7 @@ std::string unpacked(std::vector<std::string> const& fields_and_text) {
 
 TEST(Epo2cal, WithoutArgumentShowsUsage) {
     std::string const usage = "\r\nEpocha 2 DT\r\n\r\nepo2cal <timelongint>\r\n";
-    for (std::vector<std::string> const& args :
-         {std::vector<std::string>{}, {""}, {" \t "}}) {
+    for (std::vector<std::string> const& args : {std::vector<std::string>{}, {""}, {" \t "}}) {
         SCOPED_TRACE(::testing::PrintToString(args));
         run_result const r = run_program(EPO2CAL, args);
         EXPECT_EQ(r.output, usage);
@@ -52,60 +51,67 @@ TEST(Epo2cal, ReportsFieldsAndDateText) {
         std::string output;
     } kCases[] = {
         {{"0"}, epoch},
-        {{"12x"}, epoch},        // unreadable: as 0
-        {{"2147483648"}, epoch}, // out of range: as 0
-        {{"86400"}, unpacked({
-                        "year      : 1970",
-                        "month     :    1",
-                        "day       :    2",
-                        "hour      :    0",
-                        "minute    :    0",
-                        "second    :    0",
-                        "",
-                        "formatted : Fri Jan  2 00:00:00 1970",
-                    })},
+        {{"12x"}, epoch},         // unreadable: as 0
+        {{"2147483648"}, epoch},  // out of range: as 0
+        {{"86400"},
+         unpacked({
+             "year      : 1970",
+             "month     :    1",
+             "day       :    2",
+             "hour      :    0",
+             "minute    :    0",
+             "second    :    0",
+             "",
+             "formatted : Fri Jan  2 00:00:00 1970",
+         })},
         {{"2147483647"}, largest},
         {{"$7FFFFFFF"}, largest},
-        {{"1234567890", "999"}, unpacked({  // only the first argument counts
-                                    "year      : 2009",
-                                    "month     :    2",
-                                    "day       :   13",
-                                    "hour      :   23",
-                                    "minute    :   31",
-                                    "second    :   30",
-                                    "",
-                                    "formatted : Fri Feb 13 23:31:30 2009",
-                                })},
-        {{"12 34"}, unpacked({  // two arguments by the splitting rule
-                        "year      : 1970",
-                        "month     :    1",
-                        "day       :    1",
-                        "hour      :    0",
-                        "minute    :    0",
-                        "second    :   12",
-                        "",
-                        "formatted : Thu Jan  1 00:00:12 1970",
-                    })},
-        {{"-1"}, unpacked({
-                     "year      : 1969",
-                     "month     :   12",
-                     "day       :   31",
-                     "hour      :   23",
-                     "minute    :   59",
-                     "second    :   59",
-                     "",
-                     "formatted : Wed Dec 31 23:59:59 1969",
-                 })},
-        {{"-2147483648"}, unpacked({
-                              "year      : 1901",
-                              "month     :   12",
-                              "day       :   13",
-                              "hour      :   20",
-                              "minute    :   45",
-                              "second    :   52",
-                              "",
-                              "formatted : Fri Dec 13 20:45:52 1901",
-                          })},
+        {{"1234567890", "999"},
+         unpacked({
+             // only the first argument counts
+             "year      : 2009",
+             "month     :    2",
+             "day       :   13",
+             "hour      :   23",
+             "minute    :   31",
+             "second    :   30",
+             "",
+             "formatted : Fri Feb 13 23:31:30 2009",
+         })},
+        {{"12 34"},
+         unpacked({
+             // two arguments by the splitting rule
+             "year      : 1970",
+             "month     :    1",
+             "day       :    1",
+             "hour      :    0",
+             "minute    :    0",
+             "second    :   12",
+             "",
+             "formatted : Thu Jan  1 00:00:12 1970",
+         })},
+        {{"-1"},
+         unpacked({
+             "year      : 1969",
+             "month     :   12",
+             "day       :   31",
+             "hour      :   23",
+             "minute    :   59",
+             "second    :   59",
+             "",
+             "formatted : Wed Dec 31 23:59:59 1969",
+         })},
+        {{"-2147483648"},
+         unpacked({
+             "year      : 1901",
+             "month     :   12",
+             "day       :   13",
+             "hour      :   20",
+             "minute    :   45",
+             "second    :   52",
+             "",
+             "formatted : Fri Dec 13 20:45:52 1901",
+         })},
     };
     for (auto const& c : kCases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));

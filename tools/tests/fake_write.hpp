@@ -13,13 +13,13 @@
 namespace tools::testing {
 
 struct fake_call {
-    int error = 0;                 // refuse the call with this errno
-    std::size_t most = SIZE_MAX;   // else take at most this many bytes
+    int error = 0;                // refuse the call with this errno
+    std::size_t most = SIZE_MAX;  // else take at most this many bytes
 };
 
 struct fake_writes {
-    std::string taken;                    // every byte taken, in order
-    std::map<int, fake_call> script;      // by 1-based call number
+    std::string taken;                // every byte taken, in order
+    std::map<int, fake_call> script;  // by 1-based call number
     int calls = 0;
 };
 
@@ -28,7 +28,7 @@ inline fake_writes& fake() {
     return state;
 }
 
-inline ssize_t fake_write(int, void const* bytes, std::size_t count) {
+inline ssize_t fake_write(int /*fd*/, void const* bytes, std::size_t count) {
     fake_writes& f = fake();
     fake_call const call = f.script[++f.calls];
     if (call.error != 0) {

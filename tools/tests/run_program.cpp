@@ -32,8 +32,8 @@ int run_child(std::string const& path, std::vector<std::string> const& arguments
     if (pid < 0) std::abort();
     if (pid == 0) {
         // The programs must set these up themselves.
-        std::signal(SIGPIPE, SIG_DFL);
-        std::signal(SIGXFSZ, SIG_DFL);
+        static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
+        static_cast<void>(std::signal(SIGXFSZ, SIG_DFL));
         prepare();
         ::execv(path.c_str(), argv.data());
         ::_exit(127);
@@ -78,7 +78,8 @@ run_result run_program(std::string const& path, std::vector<std::string> const& 
         case standard_output::broken_pipe:
             if (::pipe(fds) != 0) std::abort();
             ::close(fds[0]);
-            result.exit_status = run_child(path, arguments, [&] { redirect_output_to(fds[1]); }, fds[1]);
+            result.exit_status = run_child(
+                path, arguments, [&] { redirect_output_to(fds[1]); }, fds[1]);
             break;
         case standard_output::full_device:
             result.exit_status =
@@ -101,7 +102,7 @@ run_result run_into_limited_file(std::string const& path, std::vector<std::strin
     });
     std::ifstream in{file, std::ios::binary};
     result.output.assign(std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{});
-    std::remove(file.c_str());
+    static_cast<void>(std::remove(file.c_str()));
     return result;
 }
 

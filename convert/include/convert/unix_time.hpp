@@ -36,7 +36,7 @@ inline constexpr std::int32_t seconds_per_minute = 60;
 inline constexpr std::int32_t seconds_per_hour = 3600;
 inline constexpr std::int32_t seconds_per_day = 86400;
 inline constexpr std::int32_t seconds_per_year = 31536000;  // 365 days
-inline constexpr std::uint16_t base_year = 1970;             // year of count 0
+inline constexpr std::uint16_t base_year = 1970;            // year of count 0
 
 // Calendar fields. After unpack_time every field is inside the range given;
 // pack_time accepts any value and lets it carry (see pack_time).
@@ -54,20 +54,18 @@ struct time_fields {
 // Days in each month, January first, of a common year. February of a leap
 // year has one day more; the operations add it themselves, the table always
 // reads 28.
-inline constexpr std::array<std::uint8_t, 12> month_days{31, 28, 31, 30, 31, 30,
-                                                         31, 31, 30, 31, 30, 31};
+inline constexpr std::array<std::uint8_t, 12> month_days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-inline constexpr std::array<std::string_view, 12> month_names{
-    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+inline constexpr std::array<std::string_view, 12> month_names{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // Entry k names the weekday of every day whose number, counted from 0 at
 // 1970-01-01 (a Thursday), leaves the non-negative remainder k modulo 7.
-inline constexpr std::array<std::string_view, 7> day_names{"Thu", "Fri", "Sat", "Sun",
-                                                           "Mon", "Tue", "Wed"};
+inline constexpr std::array<std::string_view, 7> day_names{"Thu", "Fri", "Sat", "Sun", "Mon", "Tue", "Wed"};
 
 // Year y counted from base_year (y = year - 1970, negative before 1970) is a
 // leap year when y + 2 is divisible by 4.
-constexpr bool is_leap_year(std::int32_t years_since_base) noexcept {
+[[nodiscard]] constexpr bool is_leap_year(std::int32_t years_since_base) noexcept {
     // 2^32 is a multiple of 4, so the wrapped unsigned value has the same
     // remainder as the floored one and no value can overflow.
     return (static_cast<std::uint32_t>(years_since_base) + 2U) % 4U == 0;
@@ -76,7 +74,7 @@ constexpr bool is_leap_year(std::int32_t years_since_base) noexcept {
 // The fields of Unix time t. Counts from 0 up are unpacked by repeated
 // subtraction of years, months, days, hours and minutes; a negative count
 // first steps back from 1970 one whole year at a time.
-time_fields unpack_time(std::int32_t t) noexcept;
+[[nodiscard]] time_fields unpack_time(std::int32_t t) noexcept;
 
 // The Unix time of the given fields, the inverse of unpack_time for every
 // signed 32-bit count.
@@ -91,7 +89,7 @@ time_fields unpack_time(std::int32_t t) noexcept;
 // before) and minute * 60 are formed modulo 2^16, and everything summed into
 // the count wraps modulo 2^32, so a date after 2038-01-19 03:14:07 packs into
 // a negative count (2049-01-01 gives -1801895296).
-std::int32_t pack_time(time_fields fields) noexcept;
+[[nodiscard]] std::int32_t pack_time(time_fields fields) noexcept;
 
 // A text of at most Capacity bytes held by value; nothing is allocated.
 template <std::size_t Capacity>
@@ -101,7 +99,7 @@ struct fixed_text {
     std::array<char, Capacity> bytes{};
     std::uint8_t length = 0;
 
-    constexpr std::string_view view() const noexcept { return {bytes.data(), length}; }
+    [[nodiscard]] constexpr std::string_view view() const noexcept { return {bytes.data(), length}; }
 
     // Appends as much of s as still fits.
     constexpr void append(std::string_view s) noexcept {
@@ -116,20 +114,20 @@ struct fixed_text {
 // right-aligned in two places, hh:mm:ss, year in four places.
 //   format_time(0)  == "Thu Jan  1 00:00:00 1970"
 //   format_time(-1) == "Wed Dec 31 23:59:59 1969"
-fixed_text<24> format_time(std::int32_t t) noexcept;
+[[nodiscard]] fixed_text<24> format_time(std::int32_t t) noexcept;
 
 // n in signed decimal, in full: "-2147483648" is the longest, 11 characters.
-fixed_text<11> decimal_text(std::int32_t n) noexcept;
+[[nodiscard]] fixed_text<11> decimal_text(std::int32_t n) noexcept;
 
 // n in decimal right-aligned in `width` places (at most 10), padded with
 // spaces. A longer number takes the room it needs but is cut to its first
 // 10 characters: number_text(1, 2) == " 1", number_text(-2147483648, 0) ==
 // "-214748364".
-fixed_text<10> number_text(std::int32_t n, std::int16_t width) noexcept;
+[[nodiscard]] fixed_text<10> number_text(std::int32_t n, std::int16_t width) noexcept;
 
 // n in two places with a leading zero: 5 gives "05", 59 gives "59"; a
 // longer number is cut to its first two characters (123 gives "12").
-fixed_text<2> two_digit_text(std::int32_t n) noexcept;
+[[nodiscard]] fixed_text<2> two_digit_text(std::int32_t n) noexcept;
 
 // Reads number text: leading spaces (code 32 only), an optional "+" or "-",
 // then decimal digits or "$" and hexadecimal digits, running to the end of
@@ -137,7 +135,7 @@ fixed_text<2> two_digit_text(std::int32_t n) noexcept;
 // takes at most 32 significant bits as a two's-complement pattern, which a
 // "-" then negates ("$FFFFFFFF" is -1, "-$10" is -16). Any other text, the
 // empty text and trailing spaces included, reads as 0.
-std::int32_t text_to_long(std::string_view s) noexcept;
+[[nodiscard]] std::int32_t text_to_long(std::string_view s) noexcept;
 
 }  // namespace convert
 
