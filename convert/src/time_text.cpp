@@ -36,16 +36,16 @@ fixed_text<11> decimal_text(std::int32_t n) noexcept {
     // The magnitude in unsigned arithmetic, so -2147483648 is not negated
     // in a signed type.
     std::uint32_t magnitude = n < 0 ? 0U - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
-    std::array<char, 10> reversed{};
-    std::size_t count = 0;
+    std::array<char, 11> digits{};
+    std::size_t first = digits.size();  // digits are written from the end
     do {
-        reversed[count++] = static_cast<char>('0' + magnitude % 10);
+        digits[--first] = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
+    if (n < 0) digits[--first] = '-';
 
     fixed_text<11> text;
-    if (n < 0) text.append("-");
-    while (count > 0) text.append({&reversed[--count], 1});
+    text.append({digits.data() + first, digits.size() - first});
     return text;
 }
 

@@ -8,7 +8,15 @@ namespace convert {
 namespace {
 
 constexpr std::uint32_t seconds_per_leap_year = 31622400;  // 366 days
+// Any four years in a row hold exactly one leap year.
+constexpr std::uint32_t seconds_per_four_years = 3 * seconds_per_year + seconds_per_leap_year;
 constexpr std::size_t february = 1;
+// The units in unsigned form, for the unsigned rest of unpack_time.
+constexpr std::uint32_t minute_length = seconds_per_minute;
+constexpr std::uint32_t hour_length = seconds_per_hour;
+constexpr std::uint32_t day_length = seconds_per_day;
+// January to June of a common year.
+constexpr std::uint32_t days_before_july = 31 + 28 + 31 + 30 + 31 + 30;
 
 static_assert(seconds_per_year == 365 * seconds_per_day);
 static_assert(seconds_per_leap_year == 366U * seconds_per_day);
@@ -21,6 +29,17 @@ constexpr std::uint8_t month_length(std::size_t month_index, bool leap) noexcept
     return static_cast<std::uint8_t>(month_days[month_index] + (leap && month_index == february ? 1 : 0));
 }
 
+// Subtracts unit from rest as often as it fits and returns how often: the
+// quotient by repeated subtraction.
+constexpr std::uint32_t take(std::uint32_t& rest, std::uint32_t unit) noexcept {
+    std::uint32_t times = 0;
+    while (rest >= unit) {
+        rest -= unit;
+        ++times;
+    }
+    return times;
+}
+
 // Floor of n / 4, for the negative years before 1970 as well.
 constexpr std::int32_t floor_quarter(std::int32_t n) noexcept {
     return n >= 0 ? n / 4 : -((-n + 3) / 4);
@@ -29,19 +48,22 @@ constexpr std::int32_t floor_quarter(std::int32_t n) noexcept {
 }  // namespace
 
 time_fields unpack_time(std::int32_t t) noexcept {
+    // Repeated subtraction throughout, never a division; each unit is first
+    // taken in larger steps where that keeps the loops short.
     std::int32_t years = 0;  // since base_year
 
-    // Before 1970, step back whole years until the rest is the non-negative
-    // offset into the year reached. r stays in [INT32_MIN, 0) before each
-    // addition, so the sum cannot overflow.
+    // Before 1970, step back four whole years at a time until the rest is
+    // non-negative; r stays in [INT32_MIN, 0) before each addition, so the
+    // sum cannot overflow.
     std::int32_t r = t;
     while (r < 0) {
-        --years;
-        r += static_cast<std::int32_t>(year_seconds(years));
+        years -= 4;
+        r += std::int32_t{seconds_per_four_years};
     }
 
     auto rest = static_cast<std::uint32_t>(r);
-    while (rest >= year_seconds(years)) {
+    years += 4 * static_cast<std::int32_t>(take(rest, seconds_per_four_years));  // [0, 17] steps
+    while (rest >= year_seconds(years)) {                                        // [0, 3] steps
         rest -= year_seconds(years);
         ++years;
     }
@@ -49,35 +71,27 @@ time_fields unpack_time(std::int32_t t) noexcept {
 
     bool const leap = is_leap_year(years);
     std::size_t month = 0;  // index, January = 0
-    while (month < month_days.size() - 1 &&
-           rest >= month_length(month, leap) * std::uint32_t{seconds_per_day}) {
-        rest -= month_length(month, leap) * std::uint32_t{seconds_per_day};
+    std::uint32_t const first_half_year = (days_before_july + (leap ? 1U : 0U)) * day_length;
+    if (rest >= first_half_year) {
+        rest -= first_half_year;
+        month = 6;
+    }
+    while (month < month_days.size() - 1 && rest >= month_length(month, leap) * day_length) {
+        rest -= month_length(month, leap) * day_length;
         ++month;
     }
 
-    std::uint16_t day = 0;  // index, first day of the month = 0
-    while (rest >= std::uint32_t{seconds_per_day}) {
-        rest -= seconds_per_day;
-        ++day;
-    }
-    std::uint16_t hour = 0;
-    while (rest >= std::uint32_t{seconds_per_hour}) {
-        rest -= seconds_per_hour;
-        ++hour;
-    }
-    std::uint16_t minute = 0;
-    while (rest >= std::uint32_t{seconds_per_minute}) {
-        rest -= seconds_per_minute;
-        ++minute;
-    }
+    std::uint32_t const day = 7 * take(rest, 7 * day_length) + take(rest, day_length);  // [0, 30]
+    std::uint32_t const hour = 6 * take(rest, 6 * hour_length) + take(rest, hour_length);
+    std::uint32_t const minute = 8 * take(rest, 8 * minute_length) + take(rest, minute_length);
 
     return time_fields{
         .year = static_cast<std::uint16_t>(base_year + years),  // [1901, 2038]
         .month = static_cast<std::uint16_t>(month + 1),
         .day = static_cast<std::uint16_t>(day + 1),
-        .hour = hour,
-        .minute = minute,
-        .second = static_cast<std::uint16_t>(rest),  // [0, 59]
+        .hour = static_cast<std::uint16_t>(hour),      // [0, 23]
+        .minute = static_cast<std::uint16_t>(minute),  // [0, 59]
+        .second = static_cast<std::uint16_t>(rest),    // [0, 59]
     };
 }
 

@@ -103,10 +103,11 @@ struct fixed_text {
 
     // Appends as much of s as still fits.
     constexpr void append(std::string_view s) noexcept {
-        for (char const c : s) {
-            if (length == Capacity) return;
-            bytes[length++] = c;
-        }
+        // A plain loop: the pieces are a few bytes long, and a call to
+        // memmove would cost more than the copy.
+        std::size_t const n = s.size() < Capacity - length ? s.size() : Capacity - length;
+        for (std::size_t i = 0; i < n; ++i) bytes[length + i] = s[i];
+        length = static_cast<std::uint8_t>(length + n);
     }
 };
 
