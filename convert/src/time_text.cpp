@@ -3,6 +3,7 @@
 #include <convert/unix_time.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

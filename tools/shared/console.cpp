@@ -87,15 +87,14 @@ void console::line(std::initializer_list<std::string_view> pieces) noexcept {
     if (error_ != 0) return;
     ++line_number_;
 
-    convert::fixed_text<255> text;
-    for (std::string_view const piece : pieces) text.append(piece);
-    std::array<char, 257> bytes{};
-    std::string_view const content = text.view();
-    content.copy(bytes.data(), content.size());
-    bytes[content.size()] = '\r';
-    bytes[content.size() + 1] = '\n';
+    constexpr std::size_t most = 255;  // bytes of text before CR LF
+    std::array<char, most + 2> bytes{};
+    std::size_t length = 0;
+    for (std::string_view const piece : pieces) length += piece.copy(bytes.data() + length, most - length);
+    bytes[length++] = '\r';
+    bytes[length++] = '\n';
 
-    error_ = write_all(bytes.data(), content.size() + 2);
+    error_ = write_all(bytes.data(), length);
     if (error_ == 0) return;
 
     auto const program = hex4(program_);

@@ -97,6 +97,13 @@ TEST_F(ConsoleTest, WritesEachLineWithCrLfInOneWrite) {
     EXPECT_EQ(out.exit_status(), 0);
 }
 
+TEST_F(ConsoleTest, LineHoldsAtMost255BytesBeforeCrLf) {
+    console out{1, device(), fake_write};
+    std::string const long_piece(200, 'x');
+    out.line({long_piece, long_piece});
+    EXPECT_EQ(testing::fake().taken, std::string(255, 'x') + "\r\n");
+}
+
 TEST_F(ConsoleTest, RefusedWriteReportsErrnoAndLocationThenStops) {
     testing::fake().script[3] = {.error = ENOSPC};
     console out{1, device(), fake_write};
