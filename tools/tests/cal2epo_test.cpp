@@ -15,21 +15,8 @@ namespace {
 // The report for six field values, as they stand after their labels, and
 // the repacked count.
 std::string packed(std::array<char const*, 6> const& values, std::string const& repacked) {
-    return report({
-        "",
-        "DT 2 Epocha",
-        "",
-        "Packing Unix time longint",
-        "",
-        std::string("year      : ") + values[0],
-        std::string("month     : ") + values[1],
-        std::string("day       : ") + values[2],
-        std::string("hour      : ") + values[3],
-        std::string("minute    : ") + values[4],
-        std::string("second    : ") + values[5],
-        "",
-        "repacked  : " + repacked,
-    });
+    return report({"", "DT 2 Epocha", "", "Packing Unix time longint", ""}) + field_report(values) +
+           report({"", "repacked  : " + repacked});
 }
 
 TEST(Cal2epo, WithoutArgumentShowsUsage) {

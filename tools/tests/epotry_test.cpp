@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,25 +12,10 @@ namespace {
 
 // The report for six field values, as they stand after their labels, the
 // date text and the repacked count.
-std::string round_trip(std::vector<char const*> const& values, std::string const& text,
+std::string round_trip(std::array<char const*, 6> const& values, std::string const& text,
                        std::string const& repacked) {
-    return report({
-        "",
-        "Epocha Test",
-        "",
-        "Unpacking Unix time longint",
-        "",
-        std::string("year      : ") + values.at(0),
-        std::string("month     : ") + values.at(1),
-        std::string("day       : ") + values.at(2),
-        std::string("hour      : ") + values.at(3),
-        std::string("minute    : ") + values.at(4),
-        std::string("second    : ") + values.at(5),
-        "",
-        "formatted : " + text,
-        "",
-        "repacked  : " + repacked,
-    });
+    return report({"", "Epocha Test", "", "Unpacking Unix time longint", ""}) + field_report(values) +
+           report({"", "formatted : " + text, "", "repacked  : " + repacked});
 }
 
 TEST(Epotry, WithoutArgumentShowsUsage) {

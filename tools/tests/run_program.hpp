@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ run_result run_into_limited_file(std::string const& path, std::vector<std::strin
 
 // Joins lines, each ending in CR LF.
 std::string report(std::vector<std::string> const& lines);
+
+// The six lines of a field report, each value as it stands after its label
+// ("1970", "   1", ...).
+std::string field_report(std::array<char const*, 6> const& values);
 
 }  // namespace tools::testing
 
