@@ -71,9 +71,9 @@ inline constexpr std::array<std::string_view, 7> day_names{"Thu", "Fri", "Sat", 
     return (static_cast<std::uint32_t>(years_since_base) + 2U) % 4U == 0;
 }
 
-// The fields of Unix time t. Counts from 0 up are unpacked by repeated
-// subtraction of years, months, days, hours and minutes; a negative count
-// first steps back from 1970 one whole year at a time.
+// The fields of Unix time t, by repeated subtraction of years, months,
+// days, hours and minutes, never by division; a negative count first steps
+// back from 1970 in whole four-year blocks, which always hold 1461 days.
 [[nodiscard]] time_fields unpack_time(std::int32_t t) noexcept;
 
 // The Unix time of the given fields, the inverse of unpack_time for every
