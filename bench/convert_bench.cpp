@@ -1,6 +1,6 @@
 // Our conversions against the C library's, on the same pseudo-random
 // counts over the whole signed 32-bit range.
-#include <convert/unix_time.hpp>
+#include <epocha/unix_time.hpp>
 
 #include <benchmark/benchmark.h>
 
@@ -30,10 +30,10 @@ std::vector<std::int32_t> const& counts() {
     return values;
 }
 
-std::vector<convert::time_fields> const& fields() {
-    static std::vector<convert::time_fields> const values = [] {
-        std::vector<convert::time_fields> v;
-        for (std::int32_t const t : counts()) v.push_back(convert::unpack_time(t));
+std::vector<epocha::time_fields> const& fields() {
+    static std::vector<epocha::time_fields> const values = [] {
+        std::vector<epocha::time_fields> v;
+        for (std::int32_t const t : counts()) v.push_back(epocha::unpack_time(t));
         return v;
     }();
     return values;
@@ -66,7 +66,7 @@ void BM_unpack_time(benchmark::State& state) {
     auto const& in = counts();
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(convert::unpack_time(in[i++ & (input_count - 1)]));
+        benchmark::DoNotOptimize(epocha::unpack_time(in[i++ & (input_count - 1)]));
     }
 }
 
@@ -85,7 +85,7 @@ void BM_pack_time(benchmark::State& state) {
     auto const& in = fields();
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(convert::pack_time(in[i++ & (input_count - 1)]));
+        benchmark::DoNotOptimize(epocha::pack_time(in[i++ & (input_count - 1)]));
     }
 }
 
@@ -102,7 +102,7 @@ void BM_round_trip(benchmark::State& state) {
     auto const& in = counts();
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(convert::pack_time(convert::unpack_time(in[i++ & (input_count - 1)])));
+        benchmark::DoNotOptimize(epocha::pack_time(epocha::unpack_time(in[i++ & (input_count - 1)])));
     }
 }
 
@@ -123,7 +123,7 @@ void BM_format_time(benchmark::State& state) {
     auto const& in = counts();
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(convert::format_time(in[i++ & (input_count - 1)]));
+        benchmark::DoNotOptimize(epocha::format_time(in[i++ & (input_count - 1)]));
     }
 }
 
@@ -144,7 +144,7 @@ void BM_text_to_long(benchmark::State& state) {
     auto const& in = texts();
     std::size_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(convert::text_to_long(in[i++ & (input_count - 1)]));
+        benchmark::DoNotOptimize(epocha::text_to_long(in[i++ & (input_count - 1)]));
     }
 }
 

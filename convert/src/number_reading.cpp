@@ -1,12 +1,12 @@
 // Reading of number text: signed decimal or "$" hexadecimal, 0 when unreadable.
-#include <convert/unix_time.hpp>
+#include <epocha/unix_time.hpp>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-namespace convert {
+namespace epocha {
 namespace {
 
 constexpr std::uint8_t not_a_digit = 0xFF;
@@ -71,4 +71,4 @@ std::int32_t text_to_long(std::string_view s) noexcept {
     return static_cast<std::int32_t>(value);  // two's complement, exact in C++20
 }
 
-}  // namespace convert
+}  // namespace epocha

@@ -1,6 +1,6 @@
 // Date text and number-to-text forms. Built from the library's own tables in
 // fixed widths; nothing depends on the locale.
-#include <convert/unix_time.hpp>
+#include <epocha/unix_time.hpp>
 
 #include <algorithm>
 #include <array>
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace convert {
+namespace epocha {
 namespace {
 
 // n right-aligned in `width` places, cut to its first Limit characters.
@@ -82,4 +82,4 @@ fixed_text<24> format_time(std::int32_t t) noexcept {
     return text;
 }
 
-}  // namespace convert
+}  // namespace epocha

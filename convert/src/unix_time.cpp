@@ -1,10 +1,10 @@
 // Unpacking and packing of Unix time.
-#include <convert/unix_time.hpp>
+#include <epocha/unix_time.hpp>
 
 #include <cstddef>
 #include <cstdint>
 
-namespace convert {
+namespace epocha {
 namespace {
 
 constexpr std::uint32_t seconds_per_leap_year = 31622400;  // 366 days
@@ -133,4 +133,4 @@ std::int32_t pack_time(time_fields fields) noexcept {
     return static_cast<std::int32_t>(t);
 }
 
-}  // namespace convert
+}  // namespace epocha

@@ -1,7 +1,7 @@
 // Checks unpacking against the C library's gmtime_r and packing against its
 // timegm: at every day boundary of the signed 32-bit range and a few seconds
 // either side, and at pseudo-random counts.
-#include <convert/unix_time.hpp>
+#include <epocha/unix_time.hpp>
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace convert {
+namespace epocha {
 namespace {
 
 constexpr std::int64_t int32_min = std::numeric_limits<std::int32_t>::min();
@@ -115,4 +115,4 @@ TEST(CLibrarySweep, CarriesAgreeWithTimegm) {
 }
 
 }  // namespace
-}  // namespace convert
+}  // namespace epocha

@@ -7,7 +7,7 @@
 // minute; the fields of each second of that minute are the minute's fields
 // with the second added (there are no leap seconds). The range is split
 // over all hardware threads.
-#include <convert/unix_time.hpp>
+#include <epocha/unix_time.hpp>
 
 #include <algorithm>
 #include <atomic>
@@ -23,7 +23,7 @@
 
 namespace {
 
-using convert::time_fields;
+using epocha::time_fields;
 
 constexpr std::int64_t first_count = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t last_count = std::numeric_limits<std::int32_t>::max();
@@ -61,7 +61,7 @@ std::int64_t check_minutes(std::int64_t first, std::int64_t end) {
         if (tm.tm_hour == 0 && tm.tm_min == 0 && start >= first_count) {
             char text[26];
             asctime_r(&tm, text);
-            if (convert::format_time(static_cast<std::int32_t>(start)).view() != std::string_view{text, 24}) {
+            if (epocha::format_time(static_cast<std::int32_t>(start)).view() != std::string_view{text, 24}) {
                 report_failure("format_time differs from asctime_r", start);
             }
         }
@@ -71,9 +71,9 @@ std::int64_t check_minutes(std::int64_t first, std::int64_t end) {
         for (std::int64_t t = from; t <= to; ++t) {
             auto const count = static_cast<std::int32_t>(t);
             expected.second = static_cast<std::uint16_t>(t - start);
-            time_fields const fields = convert::unpack_time(count);
+            time_fields const fields = epocha::unpack_time(count);
             if (!(fields == expected)) report_failure("unpack_time differs from gmtime_r", t);
-            if (convert::pack_time(fields) != count) report_failure("round trip", t);
+            if (epocha::pack_time(fields) != count) report_failure("round trip", t);
         }
         checked += to - from + 1;
     }

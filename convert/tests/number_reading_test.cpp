@@ -1,4 +1,4 @@
-#include <convert/unix_time.hpp>
+#include <epocha/unix_time.hpp>
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace convert {
+namespace epocha {
 namespace {
 
 using namespace std::string_view_literals;
@@ -102,4 +102,4 @@ TEST(TextToLong, ReadsTextLongerThan255Bytes) {
 }
 
 }  // namespace
-}  // namespace convert
+}  // namespace epocha

@@ -1,4 +1,4 @@
-#include <convert/unix_time.hpp>
+#include <epocha/unix_time.hpp>
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 #include <string_view>
 
-namespace convert {
+namespace epocha {
 namespace {
 
 constexpr std::int32_t int32_min = std::numeric_limits<std::int32_t>::min();
@@ -99,4 +99,4 @@ TEST(TwoDigitText, PadsWithZeroAndCutsAtTwo) {
 }
 
 }  // namespace
-}  // namespace convert
+}  // namespace epocha

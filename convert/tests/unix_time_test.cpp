@@ -1,4 +1,4 @@
-#include <convert/unix_time.hpp>
+#include <epocha/unix_time.hpp>
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 #include <ostream>
 
-namespace convert {
+namespace epocha {
 
 std::ostream& operator<<(std::ostream& os, time_fields const& f) {
     return os << f.year << '-' << f.month << '-' << f.day << ' ' << f.hour << ':' << f.minute << ':'
@@ -147,4 +147,4 @@ TEST(LeapYear, IsEveryFourthYearFrom1972) {
 }
 
 }  // namespace
-}  // namespace convert
+}  // namespace epocha

@@ -6,7 +6,7 @@
 #include "cal2epo/date_columns.hpp"
 #include "shared/console.hpp"
 
-#include <convert/unix_time.hpp>
+#include <epocha/unix_time.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -39,7 +39,7 @@ std::vector<std::string> reference_split(std::vector<std::string> const& words) 
 std::uint16_t reference_column(std::string const& s, std::size_t position, std::size_t width) {
     std::string column;
     for (std::size_t p = position; p < position + width && p <= s.size(); ++p) column += s[p - 1];
-    return static_cast<std::uint16_t>(convert::text_to_long(column));
+    return static_cast<std::uint16_t>(epocha::text_to_long(column));
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     fuzz_check(got.first == first, "first argument");
     fuzz_check(got.second == second, "second argument");
 
-    convert::time_fields const fields = tools::read_date_and_time(got.first, got.second);
+    epocha::time_fields const fields = tools::read_date_and_time(got.first, got.second);
     std::uint16_t year = reference_column(first, 7, 4);
     if (year < 50) {
         year = static_cast<std::uint16_t>(year + 2000);

@@ -4,7 +4,7 @@
 // into the year, and real dates that unpack back to themselves.
 #include "fuzz_check.hpp"
 
-#include <convert/unix_time.hpp>
+#include <epocha/unix_time.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -12,11 +12,11 @@
 
 namespace {
 
-bool is_real_date_inside_the_range(convert::time_fields const& f) {
+bool is_real_date_inside_the_range(epocha::time_fields const& f) {
     if (f.year <= 1901 || f.year >= 2038) return false;  // whole years only
     if (f.month < 1 || f.month > 12 || f.hour > 23 || f.minute > 59 || f.second > 59) return false;
-    bool const leap = convert::is_leap_year(f.year - convert::base_year);
-    unsigned const length = convert::month_days[f.month - 1U] + (leap && f.month == 2 ? 1U : 0U);
+    bool const leap = epocha::is_leap_year(f.year - epocha::base_year);
+    unsigned const length = epocha::month_days[f.month - 1U] + (leap && f.month == 2 ? 1U : 0U);
     return f.day >= 1 && f.day <= length;
 }
 
@@ -25,21 +25,21 @@ bool is_real_date_inside_the_range(convert::time_fields const& f) {
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
     std::uint16_t values[6] = {};
     std::memcpy(values, data, size < sizeof values ? size : sizeof values);
-    convert::time_fields const f{values[0], values[1], values[2], values[3], values[4], values[5]};
+    epocha::time_fields const f{values[0], values[1], values[2], values[3], values[4], values[5]};
 
-    auto const t = static_cast<std::uint32_t>(convert::pack_time(f));
-    fuzz_check(static_cast<std::uint32_t>(convert::pack_time(f)) == t, "same count every time");
+    auto const t = static_cast<std::uint32_t>(epocha::pack_time(f));
+    fuzz_check(static_cast<std::uint32_t>(epocha::pack_time(f)) == t, "same count every time");
 
     if (f.second < 0xFFFF) {
-        convert::time_fields later = f;
+        epocha::time_fields later = f;
         ++later.second;
-        fuzz_check(static_cast<std::uint32_t>(convert::pack_time(later)) == t + 1U,
+        fuzz_check(static_cast<std::uint32_t>(epocha::pack_time(later)) == t + 1U,
                    "a second more is one more");
     }
     if (f.hour < 0xFFFF) {
-        convert::time_fields later = f;
+        epocha::time_fields later = f;
         ++later.hour;
-        fuzz_check(static_cast<std::uint32_t>(convert::pack_time(later)) == t + 3600U,
+        fuzz_check(static_cast<std::uint32_t>(epocha::pack_time(later)) == t + 3600U,
                    "an hour more is 3600 more");
     }
     // Month m + 12 is month m of the next year. Where one side is January
@@ -48,15 +48,15 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     bool const through_month_13 = f.month == 1 || f.month == 13;
     if (f.month >= 1 && f.month <= 0xFFFF - 12 && f.year < 0xFFFF &&
         (!through_month_13 || (f.day >= 1 && f.day < 0xFFFF - 366))) {
-        convert::time_fields a_year_on = f;
+        epocha::time_fields a_year_on = f;
         a_year_on.month = static_cast<std::uint16_t>(f.month + 12);
-        convert::time_fields next_year = f;
+        epocha::time_fields next_year = f;
         ++next_year.year;
-        fuzz_check(convert::pack_time(a_year_on) == convert::pack_time(next_year),
+        fuzz_check(epocha::pack_time(a_year_on) == epocha::pack_time(next_year),
                    "month m + 12 is month m of the next year");
     }
     if (is_real_date_inside_the_range(f)) {
-        fuzz_check(convert::unpack_time(static_cast<std::int32_t>(t)) == f, "a real date unpacks to itself");
+        fuzz_check(epocha::unpack_time(static_cast<std::int32_t>(t)) == f, "a real date unpacks to itself");
     }
     return 0;
 }

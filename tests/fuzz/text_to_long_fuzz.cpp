@@ -2,7 +2,7 @@
 // std::from_chars: any disagreement is a finding.
 #include "fuzz_check.hpp"
 
-#include <convert/unix_time.hpp>
+#include <epocha/unix_time.hpp>
 
 #include <charconv>
 #include <cstddef>
@@ -43,7 +43,7 @@ std::int32_t reference_reading(std::string_view s) {
 
 extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size) {
     std::string_view const text{reinterpret_cast<char const*>(data), size};
-    fuzz_check(convert::text_to_long(text) == reference_reading(text),
+    fuzz_check(epocha::text_to_long(text) == reference_reading(text),
                "text_to_long agrees with the from_chars reading");
     return 0;
 }

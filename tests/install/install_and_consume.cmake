@@ -34,7 +34,7 @@ set(prefix ${WORK_DIR}/moved)
 foreach(file
         bin/epo2cal bin/cal2epo bin/epotry
         share/man/man1/epo2cal.1 share/man/man1/cal2epo.1 share/man/man1/epotry.1
-        include/convert/unix_time.hpp
+        include/epocha/unix_time.hpp
         ${LIBDIR}/libepocha.a
         ${LIBDIR}/cmake/epocha/epochaConfig.cmake
         ${LIBDIR}/cmake/epocha/epochaConfigVersion.cmake

@@ -1,6 +1,6 @@
 #include "date_columns.hpp"
 
-#include <convert/unix_time.hpp>
+#include <epocha/unix_time.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +12,7 @@ namespace {
 std::uint16_t read_column(std::string_view s, std::size_t position, std::size_t width) noexcept {
     // The low 16 bits of the two's-complement value: "-1" gives 65535.
     return static_cast<std::uint16_t>(
-        static_cast<std::uint32_t>(convert::text_to_long(column(s, position, width))));
+        static_cast<std::uint32_t>(epocha::text_to_long(column(s, position, width))));
 }
 
 }  // namespace
@@ -22,8 +22,8 @@ std::string_view column(std::string_view s, std::size_t position, std::size_t wi
     return s.substr(position - 1, width);
 }
 
-convert::time_fields read_date_and_time(std::string_view date, std::string_view time) noexcept {
-    convert::time_fields fields{
+epocha::time_fields read_date_and_time(std::string_view date, std::string_view time) noexcept {
+    epocha::time_fields fields{
         .year = read_column(date, 7, 4),
         .month = read_column(date, 1, 2),
         .day = read_column(date, 4, 2),

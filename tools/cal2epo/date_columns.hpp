@@ -2,7 +2,7 @@
 #ifndef TOOLS_CAL2EPO_DATE_COLUMNS_HPP
 #define TOOLS_CAL2EPO_DATE_COLUMNS_HPP
 
-#include <convert/unix_time.hpp>
+#include <epocha/unix_time.hpp>
 
 #include <cstddef>
 #include <string_view>
@@ -16,10 +16,10 @@ std::string_view column(std::string_view s, std::size_t position, std::size_t wi
 // The fields of "mm/dd/[cc]yy" and "hh:mm:ss": month at 1-2, day at 4-5,
 // year at 7-10 of the date; hour at 1-2, minute at 4-5, second at 7-8 of the
 // time. The separators are never looked at. Each column is read with
-// convert::text_to_long (unreadable or empty: 0) and keeps its low 16 bits.
+// epocha::text_to_long (unreadable or empty: 0) and keeps its low 16 bits.
 // A year below 100 then falls in a window: below 50 in the 2000s, else in
 // the 1900s. Nothing is validated.
-convert::time_fields read_date_and_time(std::string_view date, std::string_view time) noexcept;
+epocha::time_fields read_date_and_time(std::string_view date, std::string_view time) noexcept;
 
 }  // namespace tools
 

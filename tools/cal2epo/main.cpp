@@ -3,7 +3,7 @@
 #include "shared/console.hpp"
 #include "shared/report.hpp"
 
-#include <convert/unix_time.hpp>
+#include <epocha/unix_time.hpp>
 
 namespace {
 
@@ -20,11 +20,11 @@ int main(int argc, char** argv) {
     tools::console out = tools::open_standard_output(cal2epo.number);
     tools::arguments const args = tools::split_arguments(argc, argv);
     if (tools::write_opening(out, cal2epo, args)) {
-        convert::time_fields const fields = tools::read_date_and_time(args.first, args.second);
+        epocha::time_fields const fields = tools::read_date_and_time(args.first, args.second);
         out.line();
         tools::write_field_report(out, fields);
         out.line();
-        tools::write_repacked(out, convert::pack_time(fields));
+        tools::write_repacked(out, epocha::pack_time(fields));
     }
     return out.exit_status();
 }

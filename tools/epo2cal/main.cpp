@@ -2,7 +2,7 @@
 #include "shared/console.hpp"
 #include "shared/report.hpp"
 
-#include <convert/unix_time.hpp>
+#include <epocha/unix_time.hpp>
 
 #include <cstdint>
 
@@ -21,11 +21,11 @@ int main(int argc, char** argv) {
     tools::console out = tools::open_standard_output(epo2cal.number);
     tools::arguments const args = tools::split_arguments(argc, argv);
     if (tools::write_opening(out, epo2cal, args)) {
-        std::int32_t const t = convert::text_to_long(args.first);
+        std::int32_t const t = epocha::text_to_long(args.first);
         out.line();
-        tools::write_field_report(out, convert::unpack_time(t));
+        tools::write_field_report(out, epocha::unpack_time(t));
         out.line();
-        out.line({"formatted : ", convert::format_time(t).view()});
+        out.line({"formatted : ", epocha::format_time(t).view()});
     }
     return out.exit_status();
 }

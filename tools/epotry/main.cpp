@@ -2,7 +2,7 @@
 #include "shared/console.hpp"
 #include "shared/report.hpp"
 
-#include <convert/unix_time.hpp>
+#include <epocha/unix_time.hpp>
 
 #include <cstdint>
 
@@ -21,14 +21,14 @@ int main(int argc, char** argv) {
     tools::console out = tools::open_standard_output(epotry.number);
     tools::arguments const args = tools::split_arguments(argc, argv);
     if (tools::write_opening(out, epotry, args)) {
-        std::int32_t const t = convert::text_to_long(args.first);
-        convert::time_fields const fields = convert::unpack_time(t);
+        std::int32_t const t = epocha::text_to_long(args.first);
+        epocha::time_fields const fields = epocha::unpack_time(t);
         out.line();
         tools::write_field_report(out, fields);
         out.line();
-        out.line({"formatted : ", convert::format_time(t).view()});
+        out.line({"formatted : ", epocha::format_time(t).view()});
         out.line();
-        tools::write_repacked(out, convert::pack_time(fields));
+        tools::write_repacked(out, epocha::pack_time(fields));
     }
     return out.exit_status();
 }

@@ -1,6 +1,6 @@
 #include "console.hpp"
 
-#include <convert/unix_time.hpp>
+#include <epocha/unix_time.hpp>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,9 +35,9 @@ std::array<char, 4> hex4(std::uint16_t n) noexcept {
 }
 
 // n in at least three decimal digits with leading zeros.
-convert::fixed_text<11> three_digits(int n) noexcept {
-    convert::fixed_text<11> text;
-    convert::fixed_text<11> const digits = convert::decimal_text(n);
+epocha::fixed_text<11> three_digits(int n) noexcept {
+    epocha::fixed_text<11> text;
+    epocha::fixed_text<11> const digits = epocha::decimal_text(n);
     for (std::size_t pad = digits.length; pad < 3; ++pad) text.append("0");
     text.append(digits.view());
     return text;
@@ -99,7 +99,7 @@ void console::line(std::initializer_list<std::string_view> pieces) noexcept {
 
     auto const program = hex4(program_);
     auto const line = hex4(line_number_);
-    convert::fixed_text<40> report;
+    epocha::fixed_text<40> report;
     report.append("Runtime error ");
     report.append(three_digits(error_).view());
     report.append(" at ");

@@ -1,6 +1,6 @@
 #include "report.hpp"
 
-#include <convert/unix_time.hpp>
+#include <epocha/unix_time.hpp>
 
 #include <cstdint>
 #include <string_view>
@@ -19,9 +19,9 @@ bool write_opening(console& out, program const& p, arguments const& args) noexce
     return true;
 }
 
-void write_field_report(console& out, convert::time_fields const& fields) noexcept {
+void write_field_report(console& out, epocha::time_fields const& fields) noexcept {
     auto const field_line = [&out](std::string_view label, std::uint16_t value) {
-        out.line({label, convert::number_text(value, 4).view()});
+        out.line({label, epocha::number_text(value, 4).view()});
     };
     field_line("year      : ", fields.year);
     field_line("month     : ", fields.month);
@@ -32,7 +32,7 @@ void write_field_report(console& out, convert::time_fields const& fields) noexce
 }
 
 void write_repacked(console& out, std::int32_t t) noexcept {
-    out.line({"repacked  : ", convert::decimal_text(t).view()});
+    out.line({"repacked  : ", epocha::decimal_text(t).view()});
 }
 
 }  // namespace tools

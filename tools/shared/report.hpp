@@ -5,7 +5,7 @@
 
 #include "console.hpp"
 
-#include <convert/unix_time.hpp>
+#include <epocha/unix_time.hpp>
 
 #include <cstdint>
 #include <string_view>
@@ -25,7 +25,7 @@ bool write_opening(console& out, program const& p, arguments const& args) noexce
 
 // Six lines, "year      : " to "second    : ", each value right-aligned in
 // four places (a five-digit value takes the room it needs).
-void write_field_report(console& out, convert::time_fields const& fields) noexcept;
+void write_field_report(console& out, epocha::time_fields const& fields) noexcept;
 
 // "repacked  : " and t in full signed decimal.
 void write_repacked(console& out, std::int32_t t) noexcept;

@@ -6,12 +6,12 @@
 #include <ostream>
 #include <string_view>
 
-namespace convert {
+namespace epocha {
 std::ostream& operator<<(std::ostream& os, time_fields const& f) {
     return os << f.year << '-' << f.month << '-' << f.day << ' ' << f.hour << ':' << f.minute << ':'
               << f.second;
 }
-}  // namespace convert
+}  // namespace epocha
 
 namespace tools {
 namespace {
@@ -44,7 +44,7 @@ TEST(ReadDateAndTime, ReadsColumnsAndAppliesTheCenturyWindow) {
     const struct {
         std::string_view date;
         std::string_view time;
-        convert::time_fields fields;
+        epocha::time_fields fields;
     } kCases[] = {
         {"01/01/1970", "", {1970, 1, 1, 0, 0, 0}},
         {"12/31/1999", "23:59:59", {1999, 12, 31, 23, 59, 59}},

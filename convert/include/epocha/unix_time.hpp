@@ -4,10 +4,10 @@
 // daylight saving or leap second enters anywhere. Calendar fields are the
 // year, month, day, hour, minute and second of that count.
 //
-//   convert::time_fields f = convert::unpack_time(1234567890);
+//   epocha::time_fields f = epocha::unpack_time(1234567890);
 //   // f == {2009, 2, 13, 23, 31, 30}
-//   convert::format_time(1234567890).view();   // "Fri Feb 13 23:31:30 2009"
-//   convert::pack_time(f);                     // 1234567890
+//   epocha::format_time(1234567890).view();   // "Fri Feb 13 23:31:30 2009"
+//   epocha::pack_time(f);                     // 1234567890
 //
 // Every signed 32-bit count unpacks to its true date, from
 // -2147483648 (1901-12-13 20:45:52) to 2147483647 (2038-01-19 03:14:07), and
@@ -22,15 +22,15 @@
 // The library owns no state. Every table is read-only and every operation
 // works on its arguments and locals only, so any number of threads may
 // convert at once.
-#ifndef CONVERT_UNIX_TIME_HPP
-#define CONVERT_UNIX_TIME_HPP
+#ifndef EPOCHA_UNIX_TIME_HPP
+#define EPOCHA_UNIX_TIME_HPP
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-namespace convert {
+namespace epocha {
 
 inline constexpr std::int32_t seconds_per_minute = 60;
 inline constexpr std::int32_t seconds_per_hour = 3600;
@@ -138,6 +138,6 @@ struct fixed_text {
 // empty text and trailing spaces included, reads as 0.
 [[nodiscard]] std::int32_t text_to_long(std::string_view s) noexcept;
 
-}  // namespace convert
+}  // namespace epocha
 
-#endif  // CONVERT_UNIX_TIME_HPP
+#endif  // EPOCHA_UNIX_TIME_HPP
