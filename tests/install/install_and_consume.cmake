@@ -35,11 +35,11 @@ foreach(file
         bin/epo2cal bin/cal2epo bin/epotry
         share/man/man1/epo2cal.1 share/man/man1/cal2epo.1 share/man/man1/epotry.1
         include/epocha/unix_time.hpp
-        ${LIBDIR}/libepocha.a
-        ${LIBDIR}/cmake/epocha/epochaConfig.cmake
-        ${LIBDIR}/cmake/epocha/epochaConfigVersion.cmake
-        ${LIBDIR}/cmake/epocha/epochaTargets.cmake
-        ${LIBDIR}/pkgconfig/epocha.pc)
+        include/epocha/detail/calendar.hpp
+        share/cmake/epocha/epochaConfig.cmake
+        share/cmake/epocha/epochaConfigVersion.cmake
+        share/cmake/epocha/epochaTargets.cmake
+        share/pkgconfig/epocha.pc)
     if(NOT EXISTS ${prefix}/${file})
         message(FATAL_ERROR "not installed: ${file}")
     endif()
@@ -58,7 +58,7 @@ expect_output("Fri Feb 13 23:31:30 2009 round trip")
 # pkg-config, from the moved tree.
 find_program(PKG_CONFIG NAMES pkg-config pkgconf)
 if(PKG_CONFIG)
-    set(ENV{PKG_CONFIG_PATH} ${prefix}/${LIBDIR}/pkgconfig)
+    set(ENV{PKG_CONFIG_PATH} ${prefix}/share/pkgconfig)
     run(${PKG_CONFIG} --cflags --libs epocha)
     separate_arguments(flags UNIX_COMMAND "${CXX_FLAGS} ${run_output}")
     run(${CXX_COMPILER} ${SOURCE_DIR}/tests/install/consumer/main.cpp ${flags}

@@ -19,9 +19,14 @@
 // as 0, and packing takes fields outside their calendar ranges as written
 // (hour 24 is midnight of the next day, month 13 January of the next year).
 //
-// The library owns no state. Every table is read-only and every operation
-// works on its arguments and locals only, so any number of threads may
-// convert at once.
+// Every operation is constexpr, so results can be pinned at compile time:
+//
+//   static_assert(epocha::pack_time({2009, 2, 13, 23, 31, 30}) == 1234567890);
+//   static_assert(epocha::format_time(0).view() == "Thu Jan  1 00:00:00 1970");
+//
+// The library is this header alone and needs C++20. It owns no state: every
+// table is read-only and every operation works on its arguments and locals
+// only, so any number of threads may convert at once.
 #ifndef EPOCHA_UNIX_TIME_HPP
 #define EPOCHA_UNIX_TIME_HPP
 
@@ -74,7 +79,7 @@ inline constexpr std::array<std::string_view, 7> day_names{"Thu", "Fri", "Sat", 
 // The fields of Unix time t, by repeated subtraction of years, months,
 // days, hours and minutes, never by division; a negative count first steps
 // back from 1970 in whole four-year blocks, which always hold 1461 days.
-[[nodiscard]] time_fields unpack_time(std::int32_t t) noexcept;
+[[nodiscard]] constexpr time_fields unpack_time(std::int32_t t) noexcept;
 
 // The Unix time of the given fields, the inverse of unpack_time for every
 // signed 32-bit count.
@@ -89,7 +94,7 @@ inline constexpr std::array<std::string_view, 7> day_names{"Thu", "Fri", "Sat", 
 // before) and minute * 60 are formed modulo 2^16, and everything summed into
 // the count wraps modulo 2^32, so a date after 2038-01-19 03:14:07 packs into
 // a negative count (2049-01-01 gives -1801895296).
-[[nodiscard]] std::int32_t pack_time(time_fields fields) noexcept;
+[[nodiscard]] constexpr std::int32_t pack_time(time_fields fields) noexcept;
 
 // A text of at most Capacity bytes held by value; nothing is allocated.
 template <std::size_t Capacity>
@@ -115,20 +120,20 @@ struct fixed_text {
 // right-aligned in two places, hh:mm:ss, year in four places.
 //   format_time(0)  == "Thu Jan  1 00:00:00 1970"
 //   format_time(-1) == "Wed Dec 31 23:59:59 1969"
-[[nodiscard]] fixed_text<24> format_time(std::int32_t t) noexcept;
+[[nodiscard]] constexpr fixed_text<24> format_time(std::int32_t t) noexcept;
 
 // n in signed decimal, in full: "-2147483648" is the longest, 11 characters.
-[[nodiscard]] fixed_text<11> decimal_text(std::int32_t n) noexcept;
+[[nodiscard]] constexpr fixed_text<11> decimal_text(std::int32_t n) noexcept;
 
 // n in decimal right-aligned in `width` places (at most 10), padded with
 // spaces. A longer number takes the room it needs but is cut to its first
 // 10 characters: number_text(1, 2) == " 1", number_text(-2147483648, 0) ==
 // "-214748364".
-[[nodiscard]] fixed_text<10> number_text(std::int32_t n, std::int16_t width) noexcept;
+[[nodiscard]] constexpr fixed_text<10> number_text(std::int32_t n, std::int16_t width) noexcept;
 
 // n in two places with a leading zero: 5 gives "05", 59 gives "59"; a
 // longer number is cut to its first two characters (123 gives "12").
-[[nodiscard]] fixed_text<2> two_digit_text(std::int32_t n) noexcept;
+[[nodiscard]] constexpr fixed_text<2> two_digit_text(std::int32_t n) noexcept;
 
 // Reads number text: leading spaces (code 32 only), an optional "+" or "-",
 // then decimal digits or "$" and hexadecimal digits, running to the end of
@@ -136,8 +141,14 @@ struct fixed_text {
 // takes at most 32 significant bits as a two's-complement pattern, which a
 // "-" then negates ("$FFFFFFFF" is -1, "-$10" is -16). Any other text, the
 // empty text and trailing spaces included, reads as 0.
-[[nodiscard]] std::int32_t text_to_long(std::string_view s) noexcept;
+[[nodiscard]] constexpr std::int32_t text_to_long(std::string_view s) noexcept;
 
 }  // namespace epocha
+
+// The definitions, one header per concern; they are part of this header and
+// not meant to be included on their own.
+#include <epocha/detail/calendar.hpp>        // IWYU pragma: export
+#include <epocha/detail/number_reading.hpp>  // IWYU pragma: export
+#include <epocha/detail/text.hpp>            // IWYU pragma: export
 
 #endif  // EPOCHA_UNIX_TIME_HPP

@@ -1,5 +1,11 @@
-// Reading of number text: signed decimal or "$" hexadecimal, 0 when unreadable.
-#include <epocha/unix_time.hpp>
+// Reading of number text, signed decimal or "$" hexadecimal, 0 when
+// unreadable; part of <epocha/unix_time.hpp>.
+#ifndef EPOCHA_DETAIL_NUMBER_READING_HPP
+#define EPOCHA_DETAIL_NUMBER_READING_HPP
+
+#ifndef EPOCHA_UNIX_TIME_HPP
+#error "include <epocha/unix_time.hpp> instead"
+#endif
 
 #include <array>
 #include <cstddef>
@@ -7,13 +13,13 @@
 #include <string_view>
 
 namespace epocha {
-namespace {
+namespace detail {
 
-constexpr std::uint8_t not_a_digit = 0xFF;
+inline constexpr std::uint8_t not_a_digit = 0xFF;
 
 // Value of every byte as a hexadecimal digit; decimal digits are the ones
 // below 10. Bytes above 127 are no digits whatever the locale.
-constexpr std::array<std::uint8_t, 256> digit_values = [] {
+inline constexpr std::array<std::uint8_t, 256> digit_values = [] {
     std::array<std::uint8_t, 256> values{};
     values.fill(not_a_digit);
     for (std::uint8_t d = 0; d < 10; ++d) values[std::size_t{'0'} + d] = d;
@@ -28,12 +34,13 @@ constexpr std::uint8_t digit_value(char c) noexcept {
     return digit_values[static_cast<unsigned char>(c)];
 }
 
-constexpr std::uint32_t largest_magnitude = 2147483647U;  // 2^31 - 1; one more with "-"
-constexpr std::size_t hex_digits_in_32_bits = 8;
+inline constexpr std::uint32_t largest_magnitude = 2147483647U;  // 2^31 - 1; one more with "-"
+inline constexpr std::size_t hex_digits_in_32_bits = 8;
 
-}  // namespace
+}  // namespace detail
 
-std::int32_t text_to_long(std::string_view s) noexcept {
+constexpr std::int32_t text_to_long(std::string_view s) noexcept {
+    using namespace detail;
     std::size_t i = 0;
     while (i < s.size() && s[i] == ' ') ++i;
 
@@ -72,3 +79,5 @@ std::int32_t text_to_long(std::string_view s) noexcept {
 }
 
 }  // namespace epocha
+
+#endif  // EPOCHA_DETAIL_NUMBER_READING_HPP

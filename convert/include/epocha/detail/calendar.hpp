@@ -1,22 +1,27 @@
-// Unpacking and packing of Unix time.
-#include <epocha/unix_time.hpp>
+// Unpacking and packing of Unix time; part of <epocha/unix_time.hpp>.
+#ifndef EPOCHA_DETAIL_CALENDAR_HPP
+#define EPOCHA_DETAIL_CALENDAR_HPP
+
+#ifndef EPOCHA_UNIX_TIME_HPP
+#error "include <epocha/unix_time.hpp> instead"
+#endif
 
 #include <cstddef>
 #include <cstdint>
 
 namespace epocha {
-namespace {
+namespace detail {
 
-constexpr std::uint32_t seconds_per_leap_year = 31622400;  // 366 days
+inline constexpr std::uint32_t seconds_per_leap_year = 31622400;  // 366 days
 // Any four years in a row hold exactly one leap year.
-constexpr std::uint32_t seconds_per_four_years = 3 * seconds_per_year + seconds_per_leap_year;
-constexpr std::size_t february = 1;
+inline constexpr std::uint32_t seconds_per_four_years = 3 * seconds_per_year + seconds_per_leap_year;
+inline constexpr std::size_t february = 1;
 // The units in unsigned form, for the unsigned rest of unpack_time.
-constexpr std::uint32_t minute_length = seconds_per_minute;
-constexpr std::uint32_t hour_length = seconds_per_hour;
-constexpr std::uint32_t day_length = seconds_per_day;
+inline constexpr std::uint32_t minute_length = seconds_per_minute;
+inline constexpr std::uint32_t hour_length = seconds_per_hour;
+inline constexpr std::uint32_t day_length = seconds_per_day;
 // January to June of a common year.
-constexpr std::uint32_t days_before_july = 31 + 28 + 31 + 30 + 31 + 30;
+inline constexpr std::uint32_t days_before_july = 31 + 28 + 31 + 30 + 31 + 30;
 
 static_assert(seconds_per_year == 365 * seconds_per_day);
 static_assert(seconds_per_leap_year == 366U * seconds_per_day);
@@ -45,9 +50,10 @@ constexpr std::int32_t floor_quarter(std::int32_t n) noexcept {
     return n >= 0 ? n / 4 : -((-n + 3) / 4);
 }
 
-}  // namespace
+}  // namespace detail
 
-time_fields unpack_time(std::int32_t t) noexcept {
+constexpr time_fields unpack_time(std::int32_t t) noexcept {
+    using namespace detail;
     // Repeated subtraction throughout, never a division; each unit is first
     // taken in larger steps where that keeps the loops short.
     std::int32_t years = 0;  // since base_year
@@ -95,7 +101,8 @@ time_fields unpack_time(std::int32_t t) noexcept {
     };
 }
 
-std::int32_t pack_time(time_fields fields) noexcept {
+constexpr std::int32_t pack_time(time_fields fields) noexcept {
+    using namespace detail;
     // Months 1 to 13 are summed through the table below (13 sums all twelve
     // entries); any other month is first carried into the year so that no
     // table entry outside the twelve is read.
@@ -130,7 +137,9 @@ std::int32_t pack_time(time_fields fields) noexcept {
     std::int32_t const leap_days = floor_quarter(years + 2) - (leap ? 1 : 0);
     t += static_cast<std::uint32_t>(leap_days) * std::uint32_t{seconds_per_day};
 
-    return static_cast<std::int32_t>(t);
+    return static_cast<std::int32_t>(t);  // two's complement, exact in C++20
 }
 
 }  // namespace epocha
+
+#endif  // EPOCHA_DETAIL_CALENDAR_HPP
