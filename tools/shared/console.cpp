@@ -1,13 +1,10 @@
 #include "console.hpp"
 
+#include "platform.hpp"
+
 #include <epocha/unix_time.hpp>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <array>
-#include <cerrno>
-#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -17,11 +14,6 @@ namespace {
 
 constexpr bool is_separator(char c) noexcept {
     return static_cast<unsigned char>(c) <= 32;
-}
-
-bool is_regular_file(int fd) noexcept {
-    struct stat status {};
-    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
 }
 
 // n in four upper-case hexadecimal digits.
@@ -68,15 +60,12 @@ arguments split_arguments(int argc, char const* const* argv) noexcept {
 
 int console::write_all(char const* bytes, std::size_t count) const noexcept {
     while (count > 0) {
-        ssize_t const written = write_(fd_, bytes, count);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        auto const taken = static_cast<std::size_t>(written);
+        auto const [taken, error] = port_.write(port_.handle, bytes, count);
+        if (error == platform::interrupted) continue;
+        if (error != 0) return error;
         // A write that takes nothing would repeat for ever, so it fails
         // whatever the file.
-        if (taken == 0 || (taken < count && is_regular_file(fd_))) return short_write_error;
+        if (taken == 0 || (taken < count && port_.is_regular_file(port_.handle))) return short_write_error;
         bytes += taken;
         count -= taken;
     }
@@ -113,9 +102,7 @@ void console::line(std::initializer_list<std::string_view> pieces) noexcept {
 }
 
 console open_standard_output(std::uint16_t program) noexcept {
-    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
-    static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
-    return console{program, STDOUT_FILENO, ::write};
+    return console{program, {platform::standard_output(), platform::write, platform::is_regular_file}};
 }
 
 }  // namespace tools

@@ -3,7 +3,7 @@
 #ifndef TOOLS_SHARED_CONSOLE_HPP
 #define TOOLS_SHARED_CONSOLE_HPP
 
-#include <sys/types.h>
+#include "platform.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,12 +29,19 @@ struct arguments {
 // was given.
 inline constexpr int short_write_error = 101;
 
-using write_function = ssize_t (*)(int fd, void const* bytes, std::size_t count);
+// Where the console writes: the platform's standard output, or a test's
+// stand-in.
+struct output_port {
+    platform::handle handle;
+    platform::write_result (*write)(platform::handle h, char const* bytes, std::size_t count) noexcept;
+    bool (*is_regular_file)(platform::handle h) noexcept;
+};
 
-// Writes report lines, each ending in CR LF, with one write(2) per line.
+// Writes report lines, each ending in CR LF, with one write per line.
 //
-// A write the system refuses fails with its errno; a short write to a
-// regular file fails with short_write_error; a short write to anything else
+// A write the system refuses fails with its error number (platform.hpp),
+// except that an interrupted one is repeated; a short write to a regular
+// file fails with short_write_error; a short write to anything else
 // (pipe, terminal, device) is no failure and the rest is written. On the
 // first failure the rest of that line is dropped, the line
 //   "Runtime error NNN at PPPP:LLLL."
@@ -43,8 +50,7 @@ using write_function = ssize_t (*)(int fd, void const* bytes, std::size_t count)
 // later line is dropped. exit_status() is then the error number.
 class console {
 public:
-    explicit console(std::uint16_t program, int fd, write_function write) noexcept
-        : program_{program}, fd_{fd}, write_{write} {}
+    console(std::uint16_t program, output_port port) noexcept : program_{program}, port_{port} {}
 
     // Pieces are joined into one line of at most 255 bytes before its CR LF;
     // the reports' lines are far shorter.
@@ -58,15 +64,12 @@ private:
     [[nodiscard]] int write_all(char const* bytes, std::size_t count) const noexcept;
 
     std::uint16_t program_;
-    int fd_;
-    write_function write_;
+    output_port port_;
     std::uint16_t line_number_ = 0;
     int error_ = 0;
 };
 
-// The console on standard output. Ignores SIGPIPE and SIGXFSZ first, so that
-// a closed pipe or a file-size limit shows as a failed write instead of
-// killing the process.
+// The console on the platform's standard output.
 console open_standard_output(std::uint16_t program) noexcept;
 
 }  // namespace tools

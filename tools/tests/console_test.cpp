@@ -4,20 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tools {
 namespace {
-
-using testing::fake_write;
-using testing::fresh_fake;
 
 TEST(SplitArguments, SplitsTheJoinedCommandLineAtBytesUpTo32) {
     const struct {
@@ -65,30 +57,13 @@ TEST(SplitArguments, ReadsArgumentsWhole) {
     EXPECT_EQ(split_arguments(2, argv).first.size(), 1000U);
 }
 
-// Descriptors whose kind decides what a short write means.
 class ConsoleTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        regular_file_ = std::tmpfile();
-        ASSERT_NE(regular_file_, nullptr);
-        device_ = ::open("/dev/null", O_WRONLY);
-        ASSERT_GE(device_, 0);
-        fresh_fake();
-    }
-    void TearDown() override {
-        static_cast<void>(std::fclose(regular_file_));
-        ::close(device_);
-    }
-    [[nodiscard]] int regular_file() const { return ::fileno(regular_file_); }
-    [[nodiscard]] int device() const { return device_; }
-
-private:
-    std::FILE* regular_file_ = nullptr;
-    int device_ = -1;
+    output_port port = testing::fresh_fake();
 };
 
 TEST_F(ConsoleTest, WritesEachLineWithCrLfInOneWrite) {
-    console out{1, device(), fake_write};
+    console out{1, port};
     out.line({"ab", "", "cd"});
     out.line();
     out.line("e");
@@ -98,37 +73,72 @@ TEST_F(ConsoleTest, WritesEachLineWithCrLfInOneWrite) {
 }
 
 TEST_F(ConsoleTest, LineHoldsAtMost255BytesBeforeCrLf) {
-    console out{1, device(), fake_write};
+    console out{1, port};
     std::string const long_piece(200, 'x');
     out.line({long_piece, long_piece});
     EXPECT_EQ(testing::fake().taken, std::string(255, 'x') + "\r\n");
 }
 
-TEST_F(ConsoleTest, RefusedWriteReportsErrnoAndLocationThenStops) {
-    testing::fake().script[3] = {.error = ENOSPC};
-    console out{1, device(), fake_write};
+TEST_F(ConsoleTest, RefusedWriteReportsItsNumberAndLocationThenStops) {
+    testing::fake().script[3] = {.error = platform::device_full};
+    console out{1, port};
     out.line("one");
     out.line("two");
     out.line("three");
     out.line("four");
     EXPECT_EQ(testing::fake().taken, "one\r\ntwo\r\nRuntime error 028 at 0001:0003.\r\n");
-    EXPECT_EQ(out.exit_status(), ENOSPC);
+    EXPECT_EQ(out.exit_status(), platform::device_full);
+}
+
+// Only an interrupted write is tried again; any other refusal ends the
+// report at once.
+TEST_F(ConsoleTest, RefusedWriteIsNotRepeated) {
+    const struct {
+        int error;
+        char const* line;
+    } kCases[] = {
+        {1, "Runtime error 001 at 0001:0001.\r\n"},  // EPERM
+        {platform::io_error, "Runtime error 005 at 0001:0001.\r\n"},
+        {11, "Runtime error 011 at 0001:0001.\r\n"},  // EAGAIN on Linux
+        {platform::broken_pipe, "Runtime error 032 at 0001:0001.\r\n"},
+    };
+    for (auto const& c : kCases) {
+        SCOPED_TRACE(c.error);
+        port = testing::fresh_fake();
+        testing::fake().script[1] = {.error = c.error};
+        console out{1, port};
+        out.line("x");
+        EXPECT_EQ(testing::fake().taken, c.line);
+        EXPECT_EQ(testing::fake().calls, 2);  // the refused line and the report
+        EXPECT_EQ(out.exit_status(), c.error);
+    }
+}
+
+TEST_F(ConsoleTest, InterruptedWriteIsRepeated) {
+    testing::fake().script[1] = {.error = platform::interrupted};
+    testing::fake().script[2] = {.error = platform::interrupted};
+    testing::fake().regular_file = true;
+    console out{1, port};
+    out.line("x");
+    EXPECT_EQ(testing::fake().taken, "x\r\n");
+    EXPECT_EQ(out.exit_status(), 0);
 }
 
 TEST_F(ConsoleTest, LocationIsProgramAndLineInUpperCaseHex) {
-    testing::fake().script[13] = {.error = EPIPE};
-    console out{0xAB, device(), fake_write};
+    testing::fake().script[13] = {.error = platform::broken_pipe};
+    console out{0xAB, port};
     for (int i = 0; i < 15; ++i) out.line("x");
     std::string expected;
     for (int i = 0; i < 12; ++i) expected += "x\r\n";
     expected += "Runtime error 032 at 00AB:000D.\r\n";
     EXPECT_EQ(testing::fake().taken, expected);
-    EXPECT_EQ(out.exit_status(), EPIPE);
+    EXPECT_EQ(out.exit_status(), platform::broken_pipe);
 }
 
 TEST_F(ConsoleTest, ShortWriteToRegularFileFailsWith101AndDropsTheRest) {
     testing::fake().script[2] = {.most = 3};
-    console out{2, regular_file(), fake_write};
+    testing::fake().regular_file = true;
+    console out{2, port};
     out.line("first");
     out.line("second");
     out.line("third");
@@ -139,7 +149,7 @@ TEST_F(ConsoleTest, ShortWriteToRegularFileFailsWith101AndDropsTheRest) {
 TEST_F(ConsoleTest, ShortWriteToDeviceWritesTheRest) {
     testing::fake().script[2] = {.most = 3};
     testing::fake().script[3] = {.most = 1};
-    console out{1, device(), fake_write};
+    console out{1, port};
     out.line("first");
     out.line("second");
     out.line("third");
@@ -147,17 +157,9 @@ TEST_F(ConsoleTest, ShortWriteToDeviceWritesTheRest) {
     EXPECT_EQ(out.exit_status(), 0);
 }
 
-TEST_F(ConsoleTest, InterruptedWriteIsRepeated) {
-    testing::fake().script[1] = {.error = EINTR};
-    console out{1, regular_file(), fake_write};
-    out.line("x");
-    EXPECT_EQ(testing::fake().taken, "x\r\n");
-    EXPECT_EQ(out.exit_status(), 0);
-}
-
 TEST_F(ConsoleTest, WriteThatTakesNothingFails) {
     testing::fake().script[1] = {.most = 0};
-    console out{3, device(), fake_write};
+    console out{3, port};
     out.line("x");
     EXPECT_EQ(testing::fake().taken, "Runtime error 101 at 0003:0001.\r\n");
     EXPECT_EQ(out.exit_status(), 101);
@@ -165,7 +167,7 @@ TEST_F(ConsoleTest, WriteThatTakesNothingFails) {
 
 TEST_F(ConsoleTest, ErrorNumbersPastThreeDigitsAreWrittenWhole) {
     testing::fake().script[1] = {.error = 1234};
-    console out{1, device(), fake_write};
+    console out{1, port};
     out.line("x");
     EXPECT_EQ(testing::fake().taken, "Runtime error 1234 at 0001:0001.\r\n");
 }

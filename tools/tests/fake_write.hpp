@@ -1,19 +1,21 @@
-// A stand-in for write(2) that records what it takes and can refuse a call
-// or take only part of it, for tests of the console layer.
+// A stand-in for the platform's output that records what it takes, can
+// refuse a call or take only part of it, and says whether it is a regular
+// file, for tests of the console layer.
 #ifndef TOOLS_TESTS_FAKE_WRITE_HPP
 #define TOOLS_TESTS_FAKE_WRITE_HPP
 
-#include <sys/types.h>
+#include "shared/console.hpp"
+#include "shared/platform.hpp"
 
-#include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 
 namespace tools::testing {
 
 struct fake_call {
-    int error = 0;                // refuse the call with this errno
+    int error = 0;                // refuse the call with this error number
     std::size_t most = SIZE_MAX;  // else take at most this many bytes
 };
 
@@ -21,6 +23,7 @@ struct fake_writes {
     std::string taken;                // every byte taken, in order
     std::map<int, fake_call> script;  // by 1-based call number
     int calls = 0;
+    bool regular_file = false;  // what the output claims to be
 };
 
 inline fake_writes& fake() {
@@ -28,22 +31,25 @@ inline fake_writes& fake() {
     return state;
 }
 
-inline ssize_t fake_write(int /*fd*/, void const* bytes, std::size_t count) {
+inline platform::write_result fake_write(platform::handle /*h*/, char const* bytes,
+                                         std::size_t count) noexcept {
     fake_writes& f = fake();
     fake_call const call = f.script[++f.calls];
-    if (call.error != 0) {
-        errno = call.error;
-        return -1;
-    }
+    if (call.error != 0) return {0, call.error};
     std::size_t const n = count < call.most ? count : call.most;
-    f.taken.append(static_cast<char const*>(bytes), n);
-    return static_cast<ssize_t>(n);
+    f.taken.append(bytes, n);
+    return {n, 0};
 }
 
-// Starts every test with no call made and nothing scripted.
-inline fake_writes& fresh_fake() {
+inline bool fake_is_regular_file(platform::handle /*h*/) noexcept {
+    return fake().regular_file;
+}
+
+// Starts every test with no call made, nothing scripted, and an output
+// that is no regular file.
+inline output_port fresh_fake() {
     fake() = fake_writes{};
-    return fake();
+    return {0, fake_write, fake_is_regular_file};
 }
 
 }  // namespace tools::testing

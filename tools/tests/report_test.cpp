@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <limits>
 #include <string_view>
@@ -14,12 +11,9 @@
 namespace tools {
 namespace {
 
-using testing::fake_write;
-
 class ReportTest : public ::testing::Test {
 protected:
-    void SetUp() override { testing::fresh_fake(); }
-    console out{1, STDERR_FILENO, fake_write};  // the fake never writes to it
+    console out{1, testing::fresh_fake()};
 };
 
 TEST_F(ReportTest, FieldReportLabelsAndRightAlignsInFourPlaces) {

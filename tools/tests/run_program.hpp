@@ -1,10 +1,12 @@
 // Runs a built program in a child process with a chosen standard output.
+// Each kind of output that a platform cannot set up gives no result, and
+// the test that needs it is skipped there.
 #ifndef TOOLS_TESTS_RUN_PROGRAM_HPP
 #define TOOLS_TESTS_RUN_PROGRAM_HPP
 
-#include <sys/resource.h>
-
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,24 +14,34 @@ namespace tools::testing {
 
 enum class standard_output {
     captured,     // a pipe read to its end
-    full_device,  // /dev/full: every write fails with ENOSPC
-    closed,       // no descriptor 1: EBADF
-    broken_pipe,  // a pipe whose read end is closed: EPIPE
+    closed,       // no standard output at all
+    broken_pipe,  // a pipe whose reading end is closed
 };
 
 struct run_result {
-    std::string output;  // what the program wrote, when captured
+    std::string output;  // what the program wrote, where it can be read back
     int exit_status;     // the status, or 1000 + the signal that ended it
 };
 
+// The arguments reach the program's argv exactly as given.
 run_result run_program(std::string const& path, std::vector<std::string> const& arguments,
                        standard_output out = standard_output::captured);
 
-// Runs with standard output on a new regular file under a file-size limit
-// of `limit` bytes (RLIMIT_FSIZE); the result holds the file's content,
-// and the file is removed.
-run_result run_into_limited_file(std::string const& path, std::vector<std::string> const& arguments,
-                                 std::string const& file, rlim_t limit);
+// Standard output on a device that refuses every write because it is full
+// (/dev/full; under Wine, the same device through its Unix file names).
+std::optional<run_result> run_on_full_device(std::string const& path,
+                                             std::vector<std::string> const& arguments);
+
+// Standard output on a new regular file under a file-size limit of `limit`
+// bytes (POSIX RLIMIT_FSIZE); the result holds the file's content.
+std::optional<run_result> run_into_limited_file(std::string const& path,
+                                                std::vector<std::string> const& arguments, std::size_t limit);
+
+// Standard output captured, but the system refuses each write of exactly
+// `refused_length` bytes with `error` (Linux, through a seccomp filter).
+std::optional<run_result> run_with_refused_write(std::string const& path,
+                                                 std::vector<std::string> const& arguments,
+                                                 std::size_t refused_length, int error);
 
 // Joins lines, each ending in CR LF.
 std::string report(std::vector<std::string> const& lines);

@@ -1,0 +1,91 @@
+#include "platform.hpp"
+
+#include <cstddef>
+#include <cstdint>
+
+#ifdef _WIN32
+
+#include <windows.h>
+
+namespace tools::platform {
+
+handle standard_output() noexcept {
+    // A missing standard output is a null or invalid handle, which WriteFile
+    // refuses with ERROR_INVALID_HANDLE.
+    return reinterpret_cast<handle>(::GetStdHandle(STD_OUTPUT_HANDLE));
+}
+
+write_result write(handle h, char const* bytes, std::size_t count) noexcept {
+    // WriteFile, not the C runtime's _write: its text mode would add a CR
+    // before every LF, and its errno for a closed pipe is EINVAL.
+    DWORD const asked = count < MAXDWORD ? static_cast<DWORD>(count) : MAXDWORD;
+    DWORD written = 0;
+    if (::WriteFile(reinterpret_cast<HANDLE>(h), bytes, asked, &written, nullptr) == 0) {
+        return {0, portable_error(::GetLastError())};
+    }
+    return {written, 0};
+}
+
+bool is_regular_file(handle h) noexcept {
+    return ::GetFileType(reinterpret_cast<HANDLE>(h)) == FILE_TYPE_DISK;
+}
+
+int portable_error(std::uint32_t system_code) noexcept {
+    switch (system_code) {
+        case ERROR_INVALID_HANDLE:
+        case ERROR_ACCESS_DENIED:  // a handle not open for writing, EBADF on POSIX
+            return bad_handle;
+        case ERROR_FILE_TOO_LARGE:
+            return file_too_large;
+        case ERROR_HANDLE_DISK_FULL:
+        case ERROR_DISK_FULL:
+            return device_full;
+        case ERROR_BROKEN_PIPE:
+        case ERROR_NO_DATA:  // the reader closed its end
+        case ERROR_PIPE_NOT_CONNECTED:
+            return broken_pipe;
+        default:
+            return io_error;
+    }
+}
+
+}  // namespace tools::platform
+
+#else  // POSIX
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+
+namespace tools::platform {
+
+static_assert(EINTR == interrupted && EIO == io_error && EBADF == bad_handle && EFBIG == file_too_large &&
+                  ENOSPC == device_full && EPIPE == broken_pipe,
+              "the error numbers are this system's errno values");
+
+handle standard_output() noexcept {
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
+    static_cast<void>(std::signal(SIGXFSZ, SIG_IGN));
+    return STDOUT_FILENO;
+}
+
+write_result write(handle h, char const* bytes, std::size_t count) noexcept {
+    ssize_t const written = ::write(static_cast<int>(h), bytes, count);
+    if (written < 0) return {0, errno};
+    return {static_cast<std::size_t>(written), 0};
+}
+
+bool is_regular_file(handle h) noexcept {
+    struct stat status {};
+    return ::fstat(static_cast<int>(h), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+int portable_error(std::uint32_t system_code) noexcept {
+    return static_cast<int>(system_code);
+}
+
+}  // namespace tools::platform
+
+#endif

@@ -1,0 +1,134 @@
+// The platform part on the real system: what kind of file an output is,
+// bytes that go out unchanged, and the error numbers of refused writes,
+// which are the same everywhere. The system objects are made by the few
+// helpers at the top; the tests are the same on every platform.
+#include "shared/platform.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace tools::platform {
+namespace {
+
+struct pipe_ends {
+    handle read;
+    handle write;
+};
+
+#ifdef _WIN32
+pipe_ends make_pipe() {
+    HANDLE r = nullptr;
+    HANDLE w = nullptr;
+    if (::CreatePipe(&r, &w, nullptr, 0) == 0) std::abort();
+    return {reinterpret_cast<handle>(r), reinterpret_cast<handle>(w)};
+}
+void close(handle h) {
+    ::CloseHandle(reinterpret_cast<HANDLE>(h));
+}
+std::string read_some(handle h) {
+    char buffer[64];
+    DWORD n = 0;
+    if (::ReadFile(reinterpret_cast<HANDLE>(h), buffer, sizeof buffer, &n, nullptr) == 0) return {};
+    return {buffer, n};
+}
+handle file_of(std::FILE* f) {
+    return static_cast<handle>(::_get_osfhandle(::_fileno(f)));
+}
+handle open_null_device() {
+    return reinterpret_cast<handle>(
+        ::CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
+}
+constexpr handle closed_handle = reinterpret_cast<handle>(INVALID_HANDLE_VALUE);
+#else
+pipe_ends make_pipe() {
+    int fds[2] = {-1, -1};
+    if (::pipe(fds) != 0) std::abort();
+    return {fds[0], fds[1]};
+}
+void close(handle h) {
+    ::close(static_cast<int>(h));
+}
+std::string read_some(handle h) {
+    char buffer[64];
+    ssize_t const n = ::read(static_cast<int>(h), buffer, sizeof buffer);
+    return n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : std::string{};
+}
+handle file_of(std::FILE* f) {
+    return ::fileno(f);
+}
+handle open_null_device() {
+    return ::open("/dev/null", O_WRONLY);
+}
+constexpr handle closed_handle = -1;
+#endif
+
+TEST(Platform, TellsRegularFilesFromPipesAndDevices) {
+    std::FILE* const file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(is_regular_file(file_of(file)));
+    static_cast<void>(std::fclose(file));
+
+    pipe_ends const pipe = make_pipe();
+    EXPECT_FALSE(is_regular_file(pipe.write));
+    close(pipe.read);
+    close(pipe.write);
+
+    handle const null_device = open_null_device();
+    EXPECT_FALSE(is_regular_file(null_device));
+    close(null_device);
+}
+
+TEST(Platform, WritesBytesUnchanged) {
+    pipe_ends const pipe = make_pipe();
+    std::string_view const bytes = "a\r\nb\nc\r";
+    write_result const r = write(pipe.write, bytes.data(), bytes.size());
+    EXPECT_EQ(r.error, 0);
+    EXPECT_EQ(r.taken, bytes.size());
+    close(pipe.write);
+    EXPECT_EQ(read_some(pipe.read), bytes);
+    close(pipe.read);
+}
+
+TEST(Platform, RefusedWritesGiveTheSameNumbersEverywhere) {
+    static_cast<void>(standard_output());  // on POSIX: a closed pipe must not end this process
+
+    EXPECT_EQ(write(closed_handle, "x", 1).error, 9);
+
+    pipe_ends const pipe = make_pipe();
+    close(pipe.read);
+    EXPECT_EQ(write(pipe.write, "x", 1).error, 32);
+    close(pipe.write);
+}
+
+#ifdef _WIN32
+TEST(Platform, MapsWindowsErrorCodes) {
+    const struct {
+        std::uint32_t code;
+        int number;
+    } kCases[] = {
+        {ERROR_INVALID_HANDLE, 9},    {ERROR_ACCESS_DENIED, 9},       {ERROR_FILE_TOO_LARGE, 27},
+        {ERROR_HANDLE_DISK_FULL, 28}, {ERROR_DISK_FULL, 28},          {ERROR_BROKEN_PIPE, 32},
+        {ERROR_NO_DATA, 32},          {ERROR_PIPE_NOT_CONNECTED, 32}, {ERROR_GEN_FAILURE, 5},
+        {ERROR_OPERATION_ABORTED, 5},
+    };
+    for (auto const& c : kCases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(portable_error(c.code), c.number);
+    }
+}
+#endif
+
+}  // namespace
+}  // namespace tools::platform

@@ -1,0 +1,225 @@
+// Child processes on POSIX: fork, set up standard output, exec.
+#include "run_program.hpp"
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#ifdef __linux__
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#endif
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <bit>
+#include <cerrno>
+#include <csignal>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tools::testing {
+namespace {
+
+void redirect_output_to(int fd) {
+    ::dup2(fd, STDOUT_FILENO);
+    ::close(fd);
+}
+
+// Starts the program with `prepare` run in the child just before exec
+// (only async-signal-safe calls there). Where `prepare` cannot set up what
+// it should, it returns false and the run has no result. The parent closes
+// `parent_closes`, reads `read_end` to its end into `output` if given, and
+// waits for the child.
+template <typename Prepare>
+std::optional<int> run_child(std::string const& path, std::vector<std::string> const& arguments,
+                             Prepare prepare, int parent_closes = -1, int read_end = -1,
+                             std::string* output = nullptr) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(path.c_str()));
+    for (auto const& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+
+    // The child writes one byte here when its set-up fails ('s') or exec
+    // fails ('e'); a successful exec closes the pipe without a byte.
+    int setup[2] = {-1, -1};
+    if (::pipe(setup) != 0 || ::fcntl(setup[1], F_SETFD, FD_CLOEXEC) != 0) std::abort();
+
+    pid_t const pid = ::fork();
+    if (pid < 0) std::abort();
+    if (pid == 0) {
+        ::close(setup[0]);
+        // The programs must set these up themselves.
+        static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
+        static_cast<void>(std::signal(SIGXFSZ, SIG_DFL));
+        char failure = 's';
+        if (prepare()) {
+            ::execv(path.c_str(), argv.data());
+            failure = 'e';
+        }
+        static_cast<void>(::write(setup[1], &failure, 1));
+        ::_exit(127);
+    }
+    ::close(setup[1]);
+    if (parent_closes >= 0) ::close(parent_closes);
+    if (read_end >= 0) {
+        char buffer[4096];
+        ssize_t n = 0;
+        while ((n = ::read(read_end, buffer, sizeof buffer)) > 0) {
+            output->append(buffer, static_cast<std::size_t>(n));
+        }
+        ::close(read_end);
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) std::abort();
+    }
+    char failure = 0;
+    ssize_t const told = ::read(setup[0], &failure, 1);
+    ::close(setup[0]);
+    if (told == 1 && failure == 'e') ADD_FAILURE() << "cannot run " << path;
+    if (told == 1) return std::nullopt;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+}
+
+// A file name of this process's own, new on every call, so that tests
+// running side by side never share one.
+std::string fresh_file_name() {
+    static std::atomic<int> count{0};
+    return ::testing::TempDir() + "epocha_output." + std::to_string(::getpid()) + "." +
+           std::to_string(count++);
+}
+
+#ifdef __linux__
+// Makes the system refuse every write(1, ..., refused_length) with `error`
+// from now on, across exec. False where seccomp filters cannot be set, as
+// under qemu-user.
+bool refuse_writes_of_length(std::size_t refused_length, int error) {
+    // The low 32 bits of a 64-bit system-call argument.
+    auto const low_word = [](std::size_t argument) {
+        return static_cast<std::uint32_t>(offsetof(seccomp_data, args) + 8 * argument +
+                                          (std::endian::native == std::endian::big ? 4 : 0));
+    };
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_write, 0, 5),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, low_word(0)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, STDOUT_FILENO, 0, 3),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, low_word(2)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<std::uint32_t>(refused_length), 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(error) & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog const program{static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+#else
+bool refuse_writes_of_length(std::size_t /*refused_length*/, int /*error*/) {
+    return false;
+}
+#endif
+
+}  // namespace
+
+run_result run_program(std::string const& path, std::vector<std::string> const& arguments,
+                       standard_output out) {
+    run_result result{{}, 0};
+    int fds[2] = {-1, -1};
+    std::optional<int> status;
+    switch (out) {
+        case standard_output::captured:
+            if (::pipe(fds) != 0) std::abort();
+            status = run_child(
+                path, arguments,
+                [&] {
+                    ::close(fds[0]);
+                    redirect_output_to(fds[1]);
+                    return true;
+                },
+                fds[1], fds[0], &result.output);
+            break;
+        case standard_output::broken_pipe:
+            if (::pipe(fds) != 0) std::abort();
+            ::close(fds[0]);
+            status = run_child(
+                path, arguments,
+                [&] {
+                    redirect_output_to(fds[1]);
+                    return true;
+                },
+                fds[1]);
+            break;
+        case standard_output::closed:
+            status = run_child(path, arguments, [] { return ::close(STDOUT_FILENO) == 0; });
+            break;
+    }
+    if (!status) std::abort();  // every platform can set these up
+    result.exit_status = *status;
+    return result;
+}
+
+std::optional<run_result> run_on_full_device(std::string const& path,
+                                             std::vector<std::string> const& arguments) {
+    std::optional<int> const status = run_child(path, arguments, [] {
+        int const fd = ::open("/dev/full", O_WRONLY);
+        if (fd < 0) return false;
+        redirect_output_to(fd);
+        return true;
+    });
+    if (!status) return std::nullopt;
+    return run_result{{}, *status};
+}
+
+std::optional<run_result> run_into_limited_file(std::string const& path,
+                                                std::vector<std::string> const& arguments,
+                                                std::size_t limit) {
+    std::string const file = fresh_file_name();
+    std::optional<int> const status = run_child(path, arguments, [&] {
+        int const fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0) return false;
+        redirect_output_to(fd);
+        rlimit const size{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+        return ::setrlimit(RLIMIT_FSIZE, &size) == 0;
+    });
+    run_result result{{}, status.value_or(0)};
+    {
+        std::ifstream in{file, std::ios::binary};
+        result.output.assign(std::istreambuf_iterator<char>{in}, std::istreambuf_iterator<char>{});
+    }
+    static_cast<void>(std::remove(file.c_str()));
+    if (!status) return std::nullopt;
+    return result;
+}
+
+std::optional<run_result> run_with_refused_write(std::string const& path,
+                                                 std::vector<std::string> const& arguments,
+                                                 std::size_t refused_length, int error) {
+    int fds[2] = {-1, -1};
+    if (::pipe(fds) != 0) std::abort();
+    run_result result{{}, 0};
+    std::optional<int> const status = run_child(
+        path, arguments,
+        [&] {
+            ::close(fds[0]);
+            redirect_output_to(fds[1]);
+            return refuse_writes_of_length(refused_length, error);
+        },
+        fds[1], fds[0], &result.output);
+    if (!status) return std::nullopt;
+    result.exit_status = *status;
+    return result;
+}
+
+}  // namespace tools::testing
