@@ -80,7 +80,10 @@ TEST(TextToLong, ReadsUnreadableTextAsZero) {
         "4294967296",
         "99999999999",
         "$100000000",  // 33 significant bits
-        "\xB9",        // a byte above 127
+        "$123456789",  // nine significant digits
+        "-$123456789",
+        "$FFFFFFFF0",
+        "\xB9",  // a byte above 127
         "1\xB9",
         "\2405",  // 0xA0, then "5"
         "1\0"
@@ -92,6 +95,28 @@ TEST(TextToLong, ReadsUnreadableTextAsZero) {
         EXPECT_EQ(text_to_long(text), 0);
     }
 }
+
+// The bytes on either side of each run of digits in the character table.
+TEST(TextToLong, DigitsEndWhereTheirRangesEnd) {
+    const struct {
+        std::string_view text;
+        std::int32_t value;
+    } kCases[] = {
+        {"0", 0},   {"9", 9},   {"/", 0},   {":", 0},   {"1/", 0},  {"1:", 0}, {"$0", 0}, {"$9", 9},
+        {"$A", 10}, {"$F", 15}, {"$a", 10}, {"$f", 15}, {"$/", 0},  {"$:", 0}, {"$@", 0}, {"$G", 0},
+        {"$`", 0},  {"$g", 0},  {"$1:", 0}, {"$1G", 0}, {"$1g", 0}, {"A", 0},  {"a", 0},
+    };
+    for (auto const& c : kCases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(text_to_long(c.text), c.value);
+    }
+}
+
+// Reading works in constant expressions.
+static_assert(text_to_long("$FFFFFFFF") == -1);
+static_assert(text_to_long("-2147483648") == int32_min);
+static_assert(text_to_long(" +007") == 7);
+static_assert(text_to_long("123 ") == 0);
 
 TEST(TextToLong, ReadsTextLongerThan255Bytes) {
     std::string text(300, '0');

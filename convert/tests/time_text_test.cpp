@@ -12,6 +12,13 @@ namespace {
 constexpr std::int32_t int32_min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t int32_max = std::numeric_limits<std::int32_t>::max();
 
+// A few of the rows at compile time: the text operations are constexpr.
+static_assert(format_time(0).view() == "Thu Jan  1 00:00:00 1970");
+static_assert(format_time(int32_min).view() == "Fri Dec 13 20:45:52 1901");
+static_assert(decimal_text(int32_min).view() == "-2147483648");
+static_assert(number_text(1, 2).view() == " 1");
+static_assert(two_digit_text(123).view() == "12");
+
 TEST(FormatTime, GivesWeekdayMonthDayTimeAndYear) {
     const struct {
         std::int32_t t;

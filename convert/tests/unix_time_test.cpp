@@ -65,6 +65,15 @@ const struct {
     {int32_min, {1901, 12, 13, 20, 45, 52}},
 };
 
+// A few of the rows at compile time: both operations are constexpr.
+static_assert(unpack_time(0) == time_fields{1970, 1, 1, 0, 0, 0});
+static_assert(unpack_time(68169600) == time_fields{1972, 2, 29, 0, 0, 0});
+static_assert(unpack_time(int32_max) == time_fields{2038, 1, 19, 3, 14, 7});
+static_assert(unpack_time(int32_min) == time_fields{1901, 12, 13, 20, 45, 52});
+static_assert(pack_time({2009, 2, 13, 23, 31, 30}) == 1234567890);
+static_assert(pack_time({1969, 12, 31, 23, 59, 59}) == -1);
+static_assert(pack_time({2049, 1, 1, 0, 0, 0}) == -1801895296);  // wraps
+
 TEST(UnpackTime, GivesTheCalendarFields) {
     for (auto const& c : kDates) {
         SCOPED_TRACE(c.t);

@@ -48,6 +48,8 @@ TEST(Cal2epo, ReportsFieldsAndTheirUnixTime) {
         {{"00/15/1971"}, packed({"1971", "   0", "  15", "   0", "   0", "   0"}, "30067200")},
         {{"01/02/1970", "00:00:01", "xyz"},
          packed({"1970", "   1", "   2", "   0", "   0", "   1"}, "86401")},
+        // The second is two characters wide.
+        {{"01/01/1970", "00:00:123"}, packed({"1970", "   1", "   1", "   0", "   0", "  12"}, "12")},
         // One quoted argument with a space in it is two arguments.
         {{"01/02/1970 10:20:30"}, packed({"1970", "   1", "   2", "  10", "  20", "  30"}, "123630")},
         // The year column is four wide; every fourth year is a leap year

@@ -33,6 +33,8 @@ TEST(Column, TakesUpToItsWidthFromItsPosition) {
         {"", 1, 2, ""},
         {"1", 1, 2, "1"},
         {"12/31/197012", 7, 4, "1970"},  // anything after is never looked at
+        {"00:00:123", 7, 2, "12"},
+        {"123", 1, 2, "12"},
     };
     for (auto const& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.s << " at " << c.position);
@@ -62,6 +64,10 @@ TEST(ReadDateAndTime, ReadsColumnsAndAppliesTheCenturyWindow) {
         {"$F/$A/$7B2", "$1:$2:$3", {1970, 15, 10, 1, 2, 3}},
         {"99/99/9999", "99:99:99", {9999, 99, 99, 99, 99, 99}},
         {"", "", {2000, 0, 0, 0, 0, 0}},
+        {"01/01/1970", "00:00:123", {1970, 1, 1, 0, 0, 12}},
+        // Digits in the separators' places and after the last column are
+        // never read.
+        {"12345678901", "123456789", {7890, 12, 45, 12, 45, 78}},
     };
     for (auto const& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.date << ' ' << c.time);
