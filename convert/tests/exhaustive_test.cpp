@@ -1,23 +1,26 @@
 // Checks every one of the 2^32 signed 32-bit counts:
+//  - unpack_time(t) equals the fields of t by the C++20 calendar;
 //  - pack_time(unpack_time(t)) == t;
-//  - unpack_time(t) equals the C library's gmtime_r fields of t;
-//  - at every midnight, format_time(t) equals asctime_r's text without its
-//    newline.
-// glibc's gmtime_r takes a process-wide lock, so it is called once per
-// minute; the fields of each second of that minute are the minute's fields
-// with the second added (there are no leap seconds). The range is split
-// over all hardware threads.
+//  - format_time(t) equals the calendar's date text of t.
+// The calendar is asked for the fields of each minute and for the text of
+// each day; the text of a minute is its day's with the hour and minute put
+// in, and the fields and text of each second are the minute's with the
+// second put in (there are no leap seconds). The range is split over all
+// hardware threads.
 #include <epocha/unix_time.hpp>
 
+#include "chrono_reference.hpp"
+
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
+#include <cstring>
 #include <limits>
 #include <mutex>
-#include <string_view>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -31,9 +34,21 @@ constexpr std::int64_t last_count = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t first_minute_start = first_count - 52;  // -2147483700, a multiple of 60
 constexpr std::int64_t minutes = (last_count - first_minute_start) / 60 + 1;
 constexpr std::int64_t minutes_per_task = 1 << 16;
+// Where the two digits of the hour, minute and second stand in the date text.
+constexpr std::size_t hour_position = 11;
+constexpr std::size_t minute_position = 14;
+constexpr std::size_t second_position = 17;
 
+static_assert(sizeof(time_fields) == 12);
 static_assert(first_minute_start % 60 == 0 && first_minute_start <= first_count &&
               first_minute_start + 60 > first_count);
+
+using date_text = std::array<char, 24>;
+
+void put_two_digits(date_text& text, std::size_t at, unsigned n) {
+    text[at] = static_cast<char>('0' + n / 10);
+    text[at + 1] = static_cast<char>('0' + n % 10);
+}
 
 std::mutex report_lock;
 std::atomic<int> failures{0};
@@ -47,33 +62,46 @@ void report_failure(char const* what, std::int64_t t) {
 // Checks the minutes [first, end) and returns how many counts it checked.
 std::int64_t check_minutes(std::int64_t first, std::int64_t end) {
     std::int64_t checked = 0;
+    date_text text{};
+    bool have_text = false;
     for (std::int64_t minute = first; minute < end; ++minute) {
         std::int64_t const start = first_minute_start + minute * 60;
-        std::time_t const c_start = start;
-        std::tm tm{};
-        gmtime_r(&c_start, &tm);
-        time_fields expected{
-            static_cast<std::uint16_t>(tm.tm_year + 1900), static_cast<std::uint16_t>(tm.tm_mon + 1),
-            static_cast<std::uint16_t>(tm.tm_mday),        static_cast<std::uint16_t>(tm.tm_hour),
-            static_cast<std::uint16_t>(tm.tm_min),         0};
-        if (tm.tm_sec != 0) report_failure("minute start with a second", start);
-
-        if (tm.tm_hour == 0 && tm.tm_min == 0 && start >= first_count) {
-            char text[26];
-            asctime_r(&tm, text);
-            if (epocha::format_time(static_cast<std::int32_t>(start)).view() != std::string_view{text, 24}) {
-                report_failure("format_time differs from asctime_r", start);
-            }
+        time_fields expected = epocha::testing::chrono_fields(start);
+        if (expected.second != 0) report_failure("reference minute", start);
+        if (!have_text || (expected.hour == 0 && expected.minute == 0)) {
+            std::string const day_text = epocha::testing::chrono_text(start);
+            if (day_text.size() != text.size()) report_failure("reference text", start);
+            day_text.copy(text.data(), text.size());
+            have_text = true;
         }
+        put_two_digits(text, hour_position, expected.hour);
+        put_two_digits(text, minute_position, expected.minute);
 
         std::int64_t const from = std::max(start, first_count);
         std::int64_t const to = std::min(start + 59, last_count);
-        for (std::int64_t t = from; t <= to; ++t) {
+        auto second = static_cast<std::uint16_t>(from - start);
+        auto tens = static_cast<char>('0' + second / 10);
+        auto ones = static_cast<char>('0' + second % 10);
+        for (std::int64_t t = from; t <= to; ++t, ++second) {
             auto const count = static_cast<std::int32_t>(t);
-            expected.second = static_cast<std::uint16_t>(t - start);
+            expected.second = second;
+            text[second_position] = tens;
+            text[second_position + 1] = ones;
+            if (++ones > '9') {
+                ones = '0';
+                ++tens;
+            }
+
+            // Comparisons of constant lengths, which compilers do in place;
+            // time_fields is six 16-bit fields without padding.
             time_fields const fields = epocha::unpack_time(count);
-            if (!(fields == expected)) report_failure("unpack_time differs from gmtime_r", t);
+            if (std::memcmp(&fields, &expected, sizeof fields) != 0) {
+                report_failure("unpack_time differs from the calendar", t);
+            }
             if (epocha::pack_time(fields) != count) report_failure("round trip", t);
+            if (std::memcmp(epocha::format_time(count).bytes.data(), text.data(), text.size()) != 0) {
+                report_failure("format_time differs from the calendar's text", t);
+            }
         }
         checked += to - from + 1;
     }

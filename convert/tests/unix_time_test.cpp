@@ -1,18 +1,13 @@
 #include <epocha/unix_time.hpp>
 
+#include "print_fields.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
-#include <ostream>
 
 namespace epocha {
-
-std::ostream& operator<<(std::ostream& os, time_fields const& f) {
-    return os << f.year << '-' << f.month << '-' << f.day << ' ' << f.hour << ':' << f.minute << ':'
-              << f.second;
-}
-
 namespace {
 
 constexpr std::int32_t int32_min = std::numeric_limits<std::int32_t>::min();

@@ -1,11 +1,12 @@
 // The whole report of cal2epo, byte for byte.
 #include "run_program.hpp"
 
+#include "chrono_reference.hpp"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -64,9 +65,9 @@ TEST(Cal2epo, ReportsFieldsAndTheirUnixTime) {
     }
 }
 
-// The counts above, checked once more against the C library, wrapped to
-// 32 bits as the program prints them.
-TEST(Cal2epo, CountsAgreeWithTimegm) {
+// The counts above, checked once more against the C++20 calendar, wrapped
+// to 32 bits as the program prints them.
+TEST(Cal2epo, CountsAgreeWithChrono) {
     const struct {
         int year, month, day, hour, minute, second;  // month 0 is December before
         std::int32_t printed;
@@ -75,18 +76,13 @@ TEST(Cal2epo, CountsAgreeWithTimegm) {
         {2000, 12, 31, 0, 0, 0, 978220800}, {1970, 12, 31, 25, 0, 0, 31539600},
         {1970, 0, 0, 0, 0, 0, -2764800},    {1971, 0, 15, 0, 0, 0, 30067200},
         {1970, 1, 2, 10, 20, 30, 123630},   {1901, 12, 13, 20, 45, 52, -2147483648},
+        {1970, 1, 1, 0, 0, 12, 12},
     };
     for (auto const& c : kCases) {
         SCOPED_TRACE(c.printed);
-        std::tm tm{};
-        tm.tm_year = c.year - 1900;
-        tm.tm_mon = c.month - 1;
-        tm.tm_mday = c.day;
-        tm.tm_hour = c.hour;
-        tm.tm_min = c.minute;
-        tm.tm_sec = c.second;
-        auto const wrapped = static_cast<std::int32_t>(static_cast<std::uint32_t>(timegm(&tm)));
-        EXPECT_EQ(wrapped, c.printed);
+        std::int64_t const count =
+            epocha::testing::chrono_count(c.year, c.month, c.day, c.hour, c.minute, c.second);
+        EXPECT_EQ(static_cast<std::int32_t>(static_cast<std::uint32_t>(count)), c.printed);
     }
 }
 

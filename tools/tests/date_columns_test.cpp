@@ -1,17 +1,11 @@
 #include "cal2epo/date_columns.hpp"
 
+#include "print_fields.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <ostream>
 #include <string_view>
-
-namespace epocha {
-std::ostream& operator<<(std::ostream& os, time_fields const& f) {
-    return os << f.year << '-' << f.month << '-' << f.day << ' ' << f.hour << ':' << f.minute << ':'
-              << f.second;
-}
-}  // namespace epocha
 
 namespace tools {
 namespace {

@@ -50,7 +50,7 @@ handle open_null_device() {
     return reinterpret_cast<handle>(
         ::CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
 }
-constexpr handle closed_handle = reinterpret_cast<handle>(INVALID_HANDLE_VALUE);
+constexpr handle closed_handle = 0;  // what GetStdHandle gives where there is no output
 #else
 pipe_ends make_pipe() {
     int fds[2] = {-1, -1};

@@ -1,6 +1,8 @@
 // Child processes on POSIX: fork, set up standard output, exec.
 #include "run_program.hpp"
 
+#include "program_launcher.hpp"
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -47,6 +49,7 @@ std::optional<int> run_child(std::string const& path, std::vector<std::string> c
                              Prepare prepare, int parent_closes = -1, int read_end = -1,
                              std::string* output = nullptr) {
     std::vector<char*> argv;
+    for (char const* const* word = program_launcher; *word != nullptr; ++word) argv.push_back(const_cast<char*>(*word));
     argv.push_back(const_cast<char*>(path.c_str()));
     for (auto const& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -65,7 +68,7 @@ std::optional<int> run_child(std::string const& path, std::vector<std::string> c
         static_cast<void>(std::signal(SIGXFSZ, SIG_DFL));
         char failure = 's';
         if (prepare()) {
-            ::execv(path.c_str(), argv.data());
+            ::execv(argv[0], argv.data());
             failure = 'e';
         }
         static_cast<void>(::write(setup[1], &failure, 1));

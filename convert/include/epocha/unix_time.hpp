@@ -76,9 +76,11 @@ inline constexpr std::array<std::string_view, 7> day_names{"Thu", "Fri", "Sat", 
     return (static_cast<std::uint32_t>(years_since_base) + 2U) % 4U == 0;
 }
 
-// The fields of Unix time t, by repeated subtraction of years, months,
-// days, hours and minutes, never by division; a negative count first steps
-// back from 1970 in whole four-year blocks, which always hold 1461 days.
+// The fields of Unix time t, by subtraction, never by division: the year,
+// month, day, hour and minute are each found by one table look-up on the
+// top bits of the rest and one comparison, and their start is subtracted.
+// A negative count is first moved on by 72 years, 18 whole four-year
+// blocks of 1461 days each. The same few steps for every count.
 [[nodiscard]] constexpr time_fields unpack_time(std::int32_t t) noexcept;
 
 // The Unix time of the given fields, the inverse of unpack_time for every

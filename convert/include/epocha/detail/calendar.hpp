@@ -6,6 +6,7 @@
 #error "include <epocha/unix_time.hpp> instead"
 #endif
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -16,88 +17,141 @@ inline constexpr std::uint32_t seconds_per_leap_year = 31622400;  // 366 days
 // Any four years in a row hold exactly one leap year.
 inline constexpr std::uint32_t seconds_per_four_years = 3 * seconds_per_year + seconds_per_leap_year;
 inline constexpr std::size_t february = 1;
-// The units in unsigned form, for the unsigned rest of unpack_time.
-inline constexpr std::uint32_t minute_length = seconds_per_minute;
-inline constexpr std::uint32_t hour_length = seconds_per_hour;
-inline constexpr std::uint32_t day_length = seconds_per_day;
-// January to June of a common year.
-inline constexpr std::uint32_t days_before_july = 31 + 28 + 31 + 30 + 31 + 30;
 
 static_assert(seconds_per_year == 365 * seconds_per_day);
 static_assert(seconds_per_leap_year == 366U * seconds_per_day);
-
-constexpr std::uint32_t year_seconds(std::int32_t years_since_base) noexcept {
-    return is_leap_year(years_since_base) ? seconds_per_leap_year : std::uint32_t{seconds_per_year};
-}
 
 constexpr std::uint8_t month_length(std::size_t month_index, bool leap) noexcept {
     return static_cast<std::uint8_t>(month_days[month_index] + (leap && month_index == february ? 1 : 0));
 }
 
-// Subtracts unit from rest as often as it fits and returns how often: the
-// quotient by repeated subtraction.
-constexpr std::uint32_t take(std::uint32_t& rest, std::uint32_t unit) noexcept {
-    std::uint32_t times = 0;
-    while (rest >= unit) {
-        rest -= unit;
-        ++times;
+// The days of a common year ([0]) and a leap year ([1]) before each month,
+// January first, and last the days of the whole year.
+inline constexpr std::array<std::array<std::uint16_t, 13>, 2> days_before_month = [] {
+    std::array<std::array<std::uint16_t, 13>, 2> days{};
+    for (std::size_t leap = 0; leap < 2; ++leap) {
+        for (std::size_t m = 0; m < 12; ++m) {
+            days[leap][m + 1] = static_cast<std::uint16_t>(days[leap][m] + month_length(m, leap == 1));
+        }
     }
-    return times;
+    return days;
+}();
+
+// One unit of unpacking (years, months, days, hours or minutes), cut into
+// chunks of 2^Shift seconds. A chunk is shorter than every entry of the
+// unit (every year, every month, ...), so it holds at most one entry's
+// start: a second in it belongs to the entry that holds the chunk's first
+// second, or to the next one. Finding the entry of a second takes one
+// look-up and one comparison, and no division.
+struct unit_chunk {
+    std::uint32_t start;  // of the entry that holds the chunk's first second
+    std::uint32_t next;   // start of the entry after that one
+    std::uint32_t entry;  // index of that entry
+};
+
+template <unsigned Shift, std::size_t Chunks>
+struct unit_table {
+    std::array<unit_chunk, Chunks> chunks;
+    std::uint32_t end;  // seconds in all entries together
+    bool sound;         // each chunk holds at most one start, and the chunks cover [0, end)
+
+    // The entry that holds second `rest`, which must lie before `end`;
+    // takes the entry's start off rest.
+    [[nodiscard]] constexpr std::uint32_t take(std::uint32_t& rest) const noexcept {
+        unit_chunk const& c = chunks[rest >> Shift];
+        if (rest >= c.next) {
+            rest -= c.next;
+            return c.entry + 1;
+        }
+        rest -= c.start;
+        return c.entry;
+    }
+};
+
+// The table of a unit of Entries entries, entry e being length_of_entry(e)
+// seconds long.
+template <std::size_t Entries, unsigned Shift, std::size_t Chunks, typename Length>
+constexpr unit_table<Shift, Chunks> make_unit_table(Length length_of_entry) noexcept {
+    std::array<std::uint32_t, Entries + 2> starts{};  // one past the end, for `next`
+    bool sound = true;
+    for (std::size_t e = 0; e < Entries; ++e) {
+        std::uint32_t const length = length_of_entry(e);
+        sound = sound && length > std::uint32_t{1} << Shift;
+        starts[e + 1] = starts[e] + length;
+    }
+    starts[Entries + 1] = 0xFFFFFFFF;  // never reached
+
+    unit_table<Shift, Chunks> table{};
+    table.end = starts[Entries];
+    table.sound = sound && Entries < 0xFFFFFFFF && ((table.end - 1) >> Shift) + 1 == Chunks;
+    std::uint32_t entry = 0;
+    for (std::size_t c = 0; c < Chunks; ++c) {
+        while (starts[entry + 1] <= static_cast<std::uint32_t>(c) << Shift) ++entry;
+        table.chunks[c] = {starts[entry], starts[entry + 1], entry};
+    }
+    return table;
 }
 
-// Floor of n / 4, for the negative years before 1970 as well.
+// Years counted from a base that leaves 1970's remainder modulo 4 (1970
+// itself, or 1898 before 1970), so that year y is a leap year when
+// y % 4 == 2; 72 of them, 18 four-year blocks.
+inline constexpr auto years_of_unpacking = make_unit_table<72, 24, 136>(
+    [](std::size_t y) { return y % 4 == 2 ? seconds_per_leap_year : std::uint32_t{seconds_per_year}; });
+inline constexpr std::array months_of_unpacking = {
+    make_unit_table<12, 21, 16>(
+        [](std::size_t m) { return month_length(m, false) * std::uint32_t{seconds_per_day}; }),
+    make_unit_table<12, 21, 16>(
+        [](std::size_t m) { return month_length(m, true) * std::uint32_t{seconds_per_day}; }),
+};
+inline constexpr auto days_of_unpacking =
+    make_unit_table<31, 16, 41>([](std::size_t) { return std::uint32_t{seconds_per_day}; });
+inline constexpr auto hours_of_unpacking =
+    make_unit_table<24, 11, 43>([](std::size_t) { return std::uint32_t{seconds_per_hour}; });
+inline constexpr auto minutes_of_unpacking =
+    make_unit_table<60, 5, 113>([](std::size_t) { return std::uint32_t{seconds_per_minute}; });
+
+static_assert(years_of_unpacking.sound && months_of_unpacking[0].sound && months_of_unpacking[1].sound &&
+              days_of_unpacking.sound && hours_of_unpacking.sound && minutes_of_unpacking.sound);
+static_assert(years_of_unpacking.end == 18 * seconds_per_four_years);
+
+// Floor of n / 4, for the negative years before 1970 as well: C++20
+// defines >> of a negative value as the arithmetic shift.
 constexpr std::int32_t floor_quarter(std::int32_t n) noexcept {
-    return n >= 0 ? n / 4 : -((-n + 3) / 4);
+    return n >> 2;
 }
+static_assert(floor_quarter(7) == 1 && floor_quarter(-1) == -1 && floor_quarter(-4) == -1 &&
+              floor_quarter(-5) == -2);
 
 }  // namespace detail
 
 constexpr time_fields unpack_time(std::int32_t t) noexcept {
     using namespace detail;
-    // Repeated subtraction throughout, never a division; each unit is first
-    // taken in larger steps where that keeps the loops short.
+    auto rest = static_cast<std::uint32_t>(t);
     std::int32_t years = 0;  // since base_year
-
-    // Before 1970, step back four whole years at a time until the rest is
-    // non-negative; r stays in [INT32_MIN, 0) before each addition, so the
-    // sum cannot overflow.
-    std::int32_t r = t;
-    while (r < 0) {
-        years -= 4;
-        r += std::int32_t{seconds_per_four_years};
+    if (t < 0) {
+        // 18 four-year blocks (72 years) are more than the 17.01 between
+        // -2^31 and 0, so the rest becomes t + 18 blocks, non-negative; the
+        // unsigned sum wraps once modulo 2^32 to get there.
+        rest += 18 * seconds_per_four_years;
+        years = -72;
     }
-
-    auto rest = static_cast<std::uint32_t>(r);
-    years += 4 * static_cast<std::int32_t>(take(rest, seconds_per_four_years));  // [0, 17] steps
-    while (rest >= year_seconds(years)) {                                        // [0, 3] steps
-        rest -= year_seconds(years);
-        ++years;
-    }
-    // rest: [0, length of the year reached)
-
-    bool const leap = is_leap_year(years);
-    std::size_t month = 0;  // index, January = 0
-    std::uint32_t const first_half_year = (days_before_july + (leap ? 1U : 0U)) * day_length;
-    if (rest >= first_half_year) {
-        rest -= first_half_year;
-        month = 6;
-    }
-    while (month < month_days.size() - 1 && rest >= month_length(month, leap) * day_length) {
-        rest -= month_length(month, leap) * day_length;
-        ++month;
-    }
-
-    std::uint32_t const day = 7 * take(rest, 7 * day_length) + take(rest, day_length);  // [0, 30]
-    std::uint32_t const hour = 6 * take(rest, 6 * hour_length) + take(rest, hour_length);
-    std::uint32_t const minute = 8 * take(rest, 8 * minute_length) + take(rest, minute_length);
+    // rest: [0, 18 blocks)
+    std::uint32_t const year = years_of_unpacking.take(rest);  // [0, 71]
+    bool const leap = year % 4 == 2;
+    // rest: [0, length of that year)
+    std::uint32_t const month = months_of_unpacking[leap ? 1 : 0].take(rest);  // [0, 11]
+    std::uint32_t const day = days_of_unpacking.take(rest);                    // [0, 30]
+    std::uint32_t const hour = hours_of_unpacking.take(rest);                  // [0, 23]
+    std::uint32_t const minute = minutes_of_unpacking.take(rest);              // [0, 59]
 
     return time_fields{
-        .year = static_cast<std::uint16_t>(base_year + years),  // [1901, 2038]
+        .year =
+            static_cast<std::uint16_t>(base_year + years + static_cast<std::int32_t>(year)),  // [1901, 2038]
         .month = static_cast<std::uint16_t>(month + 1),
         .day = static_cast<std::uint16_t>(day + 1),
-        .hour = static_cast<std::uint16_t>(hour),      // [0, 23]
-        .minute = static_cast<std::uint16_t>(minute),  // [0, 59]
-        .second = static_cast<std::uint16_t>(rest),    // [0, 59]
+        .hour = static_cast<std::uint16_t>(hour),
+        .minute = static_cast<std::uint16_t>(minute),
+        .second = static_cast<std::uint16_t>(rest),  // [0, 59]
     };
 }
 
@@ -120,23 +174,20 @@ constexpr std::int32_t pack_time(time_fields fields) noexcept {
 
     // Day of the year in 16 bits: day 0 wraps to 65535, and the sum wraps
     // with it, so day 0 of any month but January is the last day before it.
-    auto day_of_year = static_cast<std::uint16_t>(fields.day - 1U);
-    for (std::size_t m = 0; m + 1 < month; ++m) {
-        day_of_year = static_cast<std::uint16_t>(day_of_year + month_length(m, leap));
-    }
+    // Month 13 adds all twelve months.
+    auto const day_of_year =
+        static_cast<std::uint16_t>(fields.day - 1U + days_before_month[leap ? 1 : 0][month - 1U]);
+
+    // The leap days of the years from 1970 up to the given one; the given
+    // year's own February 29 was counted in the table sum already.
+    std::int32_t const leap_days = floor_quarter(years + 2) - (leap ? 1 : 0);
 
     // Everything below wraps modulo 2^32; minute * 60 wraps modulo 2^16 first.
     std::uint32_t t = fields.second;
     t += static_cast<std::uint16_t>(fields.minute * 60U);
     t += fields.hour * std::uint32_t{seconds_per_hour};
-    t += day_of_year * std::uint32_t{seconds_per_day};
+    t += (day_of_year + static_cast<std::uint32_t>(leap_days)) * std::uint32_t{seconds_per_day};
     t += static_cast<std::uint32_t>(years) * std::uint32_t{seconds_per_year};
-
-    // The leap days of the years from 1970 up to the given one; the given
-    // year's own February 29 was counted in the table sum already.
-    std::int32_t const leap_days = floor_quarter(years + 2) - (leap ? 1 : 0);
-    t += static_cast<std::uint32_t>(leap_days) * std::uint32_t{seconds_per_day};
-
     return static_cast<std::int32_t>(t);  // two's complement, exact in C++20
 }
 

@@ -10,7 +10,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace epocha {
 namespace detail {
@@ -28,16 +30,67 @@ constexpr fixed_text<Limit> right_aligned(std::int32_t n, std::int32_t width) no
     return text;
 }
 
-// Day number of t, counted from 0 at 1970-01-01, rounded toward minus
-// infinity, so that the second before midnight belongs to the day before.
-constexpr std::int32_t day_number(std::int32_t t) noexcept {
-    std::int32_t days = t / seconds_per_day;
-    if (t % seconds_per_day < 0) --days;
-    return days;  // [-24856, 24855]
+// Index into day_names of the day that holds t: the day number, counted
+// from 0 at 1970-01-01 and rounded toward minus infinity (the second before
+// midnight belongs to the day before), modulo 7. A negative t is first
+// moved on by the 26298 days of 18 four-year blocks, which leaves the
+// remainder modulo 7 one less, so the division is of a non-negative count.
+constexpr std::size_t weekday_index(std::int32_t t) noexcept {
+    constexpr std::uint32_t block_days = 18 * 1461;  // 26298 = 7 * 3757 - 1
+    auto seconds = static_cast<std::uint32_t>(t);
+    std::uint32_t shift = 0;
+    if (t < 0) {
+        seconds += block_days * std::uint32_t{seconds_per_day};  // wraps once, to t + 18 blocks
+        shift = 1;
+    }
+    return (seconds / std::uint32_t{seconds_per_day} + shift) % 7;
 }
+static_assert(18 * 1461 % 7 == 6);
 
 constexpr char digit(std::uint32_t d) noexcept {  // d: [0, 9]
     return static_cast<char>('0' + d);
+}
+
+// Copies n bytes from `from` to text[at]; at run time with memcpy, which
+// compilers make a load and a store for a small constant n.
+template <std::size_t N>
+constexpr void put(std::array<char, N>& text, std::size_t at, char const* from, std::size_t n) noexcept {
+    if (std::is_constant_evaluated()) {
+        for (std::size_t i = 0; i < n; ++i) text[at + i] = from[i];
+    } else {
+        std::memcpy(&text[at], from, n);
+    }
+}
+
+// The names of day_names or month_names side by side, each with the space
+// that follows it in the date text, so that a name is copied from a fixed
+// place in one step.
+template <std::size_t N>
+constexpr std::array<char, 4 * N> names_and_spaces(std::array<std::string_view, N> const& names) noexcept {
+    std::array<char, 4 * N> packed{};
+    for (std::size_t n = 0; n < N; ++n) {
+        for (std::size_t i = 0; i < 3; ++i) packed[4 * n + i] = names[n][i];
+        packed[4 * n + 3] = ' ';
+    }
+    return packed;
+}
+inline constexpr std::array<char, 28> day_names_and_spaces = names_and_spaces(day_names);
+inline constexpr std::array<char, 48> month_names_and_spaces = names_and_spaces(month_names);
+
+// "00", "01", ... "99": the two digits of every number below 100.
+inline constexpr std::array<char, 200> digit_pairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::uint32_t n = 0; n < 100; ++n) {
+        pairs[2 * n] = digit(n / 10);
+        pairs[2 * n + 1] = digit(n % 10);
+    }
+    return pairs;
+}();
+
+// Writes n, [0, 99], in two digits at text[at] and text[at + 1].
+template <std::size_t N>
+constexpr void put_two_digits(std::array<char, N>& text, std::size_t at, std::uint32_t n) noexcept {
+    put(text, at, &digit_pairs[2 * n], 2);
 }
 
 }  // namespace detail
@@ -70,37 +123,25 @@ constexpr fixed_text<2> two_digit_text(std::int32_t n) noexcept {
 }
 
 constexpr fixed_text<24> format_time(std::int32_t t) noexcept {
-    using detail::digit;
     // An unpacked count has a day [1, 31], an hour, minute and second of two
     // digits and a year [1901, 2038] of four, so every character has its
     // fixed place in "Www Mmm dd hh:mm:ss yyyy"; a one-digit day has a space
     // before it.
     time_fields const f = unpack_time(t);
-    std::int32_t weekday = detail::day_number(t) % 7;
-    if (weekday < 0) weekday += 7;  // [0, 6]
-    std::string_view const day_name = day_names[static_cast<std::size_t>(weekday)];
-    std::string_view const month_name = month_names[f.month - 1U];
-
     fixed_text<24> text;
     std::array<char, 24>& c = text.bytes;
-    for (std::size_t i = 0; i < 3; ++i) {
-        c[i] = day_name[i];
-        c[4 + i] = month_name[i];
-    }
-    c[3] = c[7] = c[10] = c[19] = ' ';
-    c[8] = f.day < 10 ? ' ' : digit(f.day / 10U);
-    c[9] = digit(f.day % 10U);
-    c[11] = digit(f.hour / 10U);
-    c[12] = digit(f.hour % 10U);
-    c[13] = c[16] = ':';
-    c[14] = digit(f.minute / 10U);
-    c[15] = digit(f.minute % 10U);
-    c[17] = digit(f.second / 10U);
-    c[18] = digit(f.second % 10U);
-    c[20] = digit(f.year / 1000U);
-    c[21] = digit(f.year / 100U % 10U);
-    c[22] = digit(f.year / 10U % 10U);
-    c[23] = digit(f.year % 10U);
+    detail::put(c, 0, &detail::day_names_and_spaces[4 * detail::weekday_index(t)], 4);
+    detail::put(c, 4, &detail::month_names_and_spaces[4 * (f.month - 1U)], 4);
+    detail::put_two_digits(c, 8, f.day);
+    if (f.day < 10) c[8] = ' ';
+    c[10] = c[19] = ' ';
+    detail::put_two_digits(c, 11, f.hour);
+    c[13] = ':';
+    detail::put_two_digits(c, 14, f.minute);
+    c[16] = ':';
+    detail::put_two_digits(c, 17, f.second);
+    detail::put_two_digits(c, 20, f.year / 100U);
+    detail::put_two_digits(c, 22, f.year % 100U);
     text.length = 24;
     return text;
 }
