@@ -49,7 +49,8 @@ std::optional<int> run_child(std::string const& path, std::vector<std::string> c
                              Prepare prepare, int parent_closes = -1, int read_end = -1,
                              std::string* output = nullptr) {
     std::vector<char*> argv;
-    for (char const* const* word = program_launcher; *word != nullptr; ++word) argv.push_back(const_cast<char*>(*word));
+    for (char const* const* word = program_launcher; *word != nullptr; ++word)
+        argv.push_back(const_cast<char*>(*word));
     argv.push_back(const_cast<char*>(path.c_str()));
     for (auto const& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
