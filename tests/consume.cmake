@@ -13,41 +13,22 @@
 # made.
 cmake_minimum_required(VERSION 3.25)
 
-foreach(name MODE BUILD_DIR SOURCE_DIR INSTALLED WORK_DIR CXX_COMPILER)
-    if(NOT DEFINED ${name})
-        message(FATAL_ERROR "${name} is not set")
-    endif()
-endforeach()
 string(REPLACE "|" ";" emulator "${EMULATOR}")
 set(installed ${INSTALLED})
 set(expected "Fri Feb 13 23:31:30 2009 round trip")
 
 include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
+require(MODE BUILD_DIR SOURCE_DIR INSTALLED WORK_DIR CXX_COMPILER)
 
 if(MODE STREQUAL "install")
     file(REMOVE_RECURSE ${WORK_DIR}/stage ${installed})
     run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK_DIR}/stage)
     file(RENAME ${WORK_DIR}/stage ${installed})
-    set(files
-        bin/epo2cal${SUFFIX} bin/cal2epo${SUFFIX} bin/epotry${SUFFIX}
-        include/epocha/unix_time.hpp
-        include/epocha/detail/calendar.hpp
-        include/epocha/detail/number_reading.hpp
-        include/epocha/detail/text.hpp
-        share/cmake/epocha/epochaConfig.cmake
-        share/cmake/epocha/epochaConfigVersion.cmake
-        share/cmake/epocha/epochaTargets.cmake
-        share/pkgconfig/epocha.pc)
     if(MANUAL_PAGES)
-        list(APPEND files share/man/man1/epo2cal.1 share/man/man1/cal2epo.1 share/man/man1/epotry.1)
+        check_installed_tree(${installed} .1)
+    else()
+        check_installed_tree(${installed} "")
     endif()
-    foreach(file IN LISTS files)
-        if(NOT EXISTS ${installed}/${file})
-            message(FATAL_ERROR "not installed: ${file}")
-        endif()
-    endforeach()
-    run(${emulator} ${installed}/bin/epo2cal${SUFFIX} 1234567890)
-    expect_output("formatted : Fri Feb 13 23:31:30 2009\r\n")
     message(STATUS "installed and moved: ${installed}")
     return()
 endif()

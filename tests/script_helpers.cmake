@@ -2,6 +2,15 @@
 # a folder of its own, before it includes this file.
 file(MAKE_DIRECTORY ${WORK_DIR})
 
+# Fails unless every variable named is set (with -D).
+function(require)
+    foreach(name IN LISTS ARGN)
+        if(NOT DEFINED ${name})
+            message(FATAL_ERROR "${name} is not set")
+        endif()
+    endforeach()
+endfunction()
+
 # Runs a command and fails the test unless it succeeds; its standard output
 # is kept byte for byte (execute_process's own capture drops each CR).
 function(run)
@@ -33,4 +42,38 @@ function(expect_output expected)
         endif()
         math(EXPR from "${at} + 1")
     endwhile()
+endfunction()
+
+# Fails unless the installed tree under `prefix` holds the programs, the
+# headers and the package files, and the manual pages named with
+# `page_suffix` (".1", ".1.gz"; none where it is empty), and unless each
+# program, run through `emulator`, prints its report. SUFFIX is the
+# programs' file name suffix.
+function(check_installed_tree prefix page_suffix)
+    set(files
+        bin/epo2cal${SUFFIX} bin/cal2epo${SUFFIX} bin/epotry${SUFFIX}
+        include/epocha/unix_time.hpp
+        include/epocha/detail/calendar.hpp
+        include/epocha/detail/number_reading.hpp
+        include/epocha/detail/text.hpp
+        share/cmake/epocha/epochaConfig.cmake
+        share/cmake/epocha/epochaConfigVersion.cmake
+        share/cmake/epocha/epochaTargets.cmake
+        share/pkgconfig/epocha.pc)
+    if(page_suffix)
+        foreach(page epo2cal cal2epo epotry)
+            list(APPEND files share/man/man1/${page}${page_suffix})
+        endforeach()
+    endif()
+    foreach(file IN LISTS files)
+        if(NOT EXISTS ${prefix}/${file})
+            message(FATAL_ERROR "not in ${prefix}: ${file}")
+        endif()
+    endforeach()
+    run(${emulator} ${prefix}/bin/epo2cal${SUFFIX} 1234567890)
+    expect_output("formatted : Fri Feb 13 23:31:30 2009\r\n")
+    run(${emulator} ${prefix}/bin/cal2epo${SUFFIX} 02/13/2009 23:31:30)
+    expect_output("repacked  : 1234567890\r\n")
+    run(${emulator} ${prefix}/bin/epotry${SUFFIX} -1)
+    expect_output("repacked  : -1\r\n")
 endfunction()

@@ -4,13 +4,9 @@
 #   cmake -DSOURCE_DIR=... -DWORK_DIR=... -DCXX_COMPILER=... -P static_fallback.cmake
 cmake_minimum_required(VERSION 3.25)
 
-foreach(name SOURCE_DIR WORK_DIR CXX_COMPILER)
-    if(NOT DEFINED ${name})
-        message(FATAL_ERROR "${name} is not set")
-    endif()
-endforeach()
 file(REMOVE_RECURSE ${WORK_DIR})
 include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
+require(SOURCE_DIR WORK_DIR CXX_COMPILER)
 
 set(ENV{EPOCHA_REAL_CXX} ${CXX_COMPILER})
 run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${WORK_DIR}/build

@@ -18,5 +18,5 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 find_program(QEMU_S390X qemu-s390x)
 if(QEMU_S390X)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${QEMU_S390X})
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${QEMU_S390X} CACHE FILEPATH "Runs the programs built for s390x")
 endif()

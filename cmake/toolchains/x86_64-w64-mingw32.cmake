@@ -20,5 +20,5 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 find_program(WINE NAMES wine wine64)
 if(WINE)
-    set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE})
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE} CACHE FILEPATH "Runs the programs built for Windows")
 endif()

@@ -58,9 +58,10 @@ inline std::string chrono_text(std::int64_t t) {
     sys_days const day = floor<days>(sys_seconds{seconds{t}});
     time_fields const f = chrono_fields(t);
     char text[32];
-    std::snprintf(text, sizeof text, "%s %s %2u %02u:%02u:%02u %4u", weekdays[weekday{day}.c_encoding()],
-                  months[f.month - 1U], unsigned{f.day}, unsigned{f.hour}, unsigned{f.minute},
-                  unsigned{f.second}, unsigned{f.year});
+    static_cast<void>(std::snprintf(text, sizeof text, "%s %s %2u %02u:%02u:%02u %4u",
+                                    weekdays[weekday{day}.c_encoding()], months[f.month - 1U],
+                                    unsigned{f.day}, unsigned{f.hour}, unsigned{f.minute}, unsigned{f.second},
+                                    unsigned{f.year}));
     return text;
 }
 

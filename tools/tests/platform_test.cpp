@@ -17,6 +17,8 @@
 #else
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 #endif
 
 namespace tools::platform {
@@ -112,23 +114,26 @@ TEST(Platform, RefusedWritesGiveTheSameNumbersEverywhere) {
     close(pipe.write);
 }
 
-#ifdef _WIN32
-TEST(Platform, MapsWindowsErrorCodes) {
+// The system's own codes for the failures that have a documented number.
+TEST(Platform, MapsSystemErrorCodes) {
     const struct {
         std::uint32_t code;
         int number;
     } kCases[] = {
+#ifdef _WIN32
         {ERROR_INVALID_HANDLE, 9},    {ERROR_ACCESS_DENIED, 9},       {ERROR_FILE_TOO_LARGE, 27},
         {ERROR_HANDLE_DISK_FULL, 28}, {ERROR_DISK_FULL, 28},          {ERROR_BROKEN_PIPE, 32},
         {ERROR_NO_DATA, 32},          {ERROR_PIPE_NOT_CONNECTED, 32}, {ERROR_GEN_FAILURE, 5},
         {ERROR_OPERATION_ABORTED, 5},
+#else
+        {EBADF, 9}, {EFBIG, 27}, {ENOSPC, 28}, {EPIPE, 32}, {EIO, 5}, {EINTR, 4},
+#endif
     };
     for (auto const& c : kCases) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(portable_error(c.code), c.number);
     }
 }
-#endif
 
 }  // namespace
 }  // namespace tools::platform

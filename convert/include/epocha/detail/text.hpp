@@ -80,9 +80,9 @@ inline constexpr std::array<char, 48> month_names_and_spaces = names_and_spaces(
 // "00", "01", ... "99": the two digits of every number below 100.
 inline constexpr std::array<char, 200> digit_pairs = [] {
     std::array<char, 200> pairs{};
-    for (std::uint32_t n = 0; n < 100; ++n) {
-        pairs[2 * n] = digit(n / 10);
-        pairs[2 * n + 1] = digit(n % 10);
+    for (std::size_t n = 0; n < 100; ++n) {
+        pairs[2 * n] = digit(static_cast<std::uint32_t>(n / 10));
+        pairs[2 * n + 1] = digit(static_cast<std::uint32_t>(n % 10));
     }
     return pairs;
 }();
@@ -90,7 +90,7 @@ inline constexpr std::array<char, 200> digit_pairs = [] {
 // Writes n, [0, 99], in two digits at text[at] and text[at + 1].
 template <std::size_t N>
 constexpr void put_two_digits(std::array<char, N>& text, std::size_t at, std::uint32_t n) noexcept {
-    put(text, at, &digit_pairs[2 * n], 2);
+    put(text, at, &digit_pairs[2 * std::size_t{n}], 2);
 }
 
 }  // namespace detail
@@ -131,7 +131,7 @@ constexpr fixed_text<24> format_time(std::int32_t t) noexcept {
     fixed_text<24> text;
     std::array<char, 24>& c = text.bytes;
     detail::put(c, 0, &detail::day_names_and_spaces[4 * detail::weekday_index(t)], 4);
-    detail::put(c, 4, &detail::month_names_and_spaces[4 * (f.month - 1U)], 4);
+    detail::put(c, 4, &detail::month_names_and_spaces[4 * (std::size_t{f.month} - 1)], 4);
     detail::put_two_digits(c, 8, f.day);
     if (f.day < 10) c[8] = ' ';
     c[10] = c[19] = ' ';
