@@ -19,13 +19,15 @@ else()
 endif()
 
 # Debian's conventions: name_version-release_architecture.deb under /usr,
-# manual pages compressed with gzip -9n (see compress_manual_pages.cmake).
+# manual pages compressed with gzip -9n (see compress_manual_pages.cmake),
+# and, where the programs link normally (-DEPOCHA_STATIC_PROGRAMS=OFF, as
+# Debian wants them), Depends filled in by dpkg-shlibdeps.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Three console programs and a C++20 header-only library that convert between
+# CPack puts the summary before this as the synopsis.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Three console programs and a C++20 header-only library that convert between
 signed 32-bit Unix time (seconds since 1970-01-01 00:00:00, no time zone,
 no leap seconds) and the year, month, day, hour, minute and second:
 epo2cal shows the fields and date text of a Unix time, cal2epo packs a date
