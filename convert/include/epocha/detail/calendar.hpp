@@ -72,18 +72,17 @@ struct unit_table {
 // seconds long.
 template <std::size_t Entries, unsigned Shift, std::size_t Chunks, typename Length>
 constexpr unit_table<Shift, Chunks> make_unit_table(Length length_of_entry) noexcept {
-    std::array<std::uint32_t, Entries + 2> starts{};  // one past the end, for `next`
+    std::array<std::uint32_t, Entries + 1> starts{};  // the last one is the end
     bool sound = true;
     for (std::size_t e = 0; e < Entries; ++e) {
         std::uint32_t const length = length_of_entry(e);
         sound = sound && length > std::uint32_t{1} << Shift;
         starts[e + 1] = starts[e] + length;
     }
-    starts[Entries + 1] = 0xFFFFFFFF;  // never reached
 
     unit_table<Shift, Chunks> table{};
     table.end = starts[Entries];
-    table.sound = sound && Entries < 0xFFFFFFFF && ((table.end - 1) >> Shift) + 1 == Chunks;
+    table.sound = sound && ((table.end - 1) >> Shift) + 1 == Chunks;
     std::uint32_t entry = 0;
     for (std::size_t c = 0; c < Chunks; ++c) {
         while (starts[entry + 1] <= static_cast<std::uint32_t>(c) << Shift) ++entry;
@@ -144,9 +143,10 @@ constexpr time_fields unpack_time(std::int32_t t) noexcept {
     std::uint32_t const hour = hours_of_unpacking.take(rest);                  // [0, 23]
     std::uint32_t const minute = minutes_of_unpacking.take(rest);              // [0, 59]
 
+    std::int32_t const full_year = base_year + years + static_cast<std::int32_t>(year);  // [1901, 2038]
+
     return time_fields{
-        .year =
-            static_cast<std::uint16_t>(base_year + years + static_cast<std::int32_t>(year)),  // [1901, 2038]
+        .year = static_cast<std::uint16_t>(full_year),
         .month = static_cast<std::uint16_t>(month + 1),
         .day = static_cast<std::uint16_t>(day + 1),
         .hour = static_cast<std::uint16_t>(hour),
@@ -157,9 +157,9 @@ constexpr time_fields unpack_time(std::int32_t t) noexcept {
 
 constexpr std::int32_t pack_time(time_fields fields) noexcept {
     using namespace detail;
-    // Months 1 to 13 are summed through the table below (13 sums all twelve
-    // entries); any other month is first carried into the year so that no
-    // table entry outside the twelve is read.
+    // Months 1 to 13 have their days before them in days_before_month (13
+    // has the whole year); any other month is first carried into the year,
+    // so that no entry outside the table is read.
     std::int32_t year = fields.year;
     std::uint16_t month = fields.month;
     if (month == 0) {
