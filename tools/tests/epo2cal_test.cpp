@@ -53,6 +53,7 @@ TEST(Epo2cal, ReportsFieldsAndDateText) {
         {{"0"}, epoch},
         {{"12x"}, epoch},         // unreadable: as 0
         {{"2147483648"}, epoch},  // out of range: as 0
+        {{"*"}, epoch},           // as given: no C runtime expands it to file names
         {{"86400"},
          unpacked({
              "year      : 1970",
