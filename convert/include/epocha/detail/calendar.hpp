@@ -111,7 +111,24 @@ inline constexpr auto minutes_of_unpacking =
 
 static_assert(years_of_unpacking.sound && months_of_unpacking[0].sound && months_of_unpacking[1].sound &&
               days_of_unpacking.sound && hours_of_unpacking.sound && minutes_of_unpacking.sound);
-static_assert(years_of_unpacking.end == 18 * seconds_per_four_years);
+
+// A count as a non-negative number of seconds: a negative t moved on by 18
+// four-year blocks (72 years, 26298 days), more than the 17.01 blocks
+// between -2^31 and 0; the unsigned sum wraps once modulo 2^32 to get
+// there.
+struct moved_count {
+    std::uint32_t seconds;  // [0, 18 blocks)
+    std::uint32_t blocks;   // by which it was moved on: 0 or 18
+};
+
+constexpr moved_count non_negative(std::int32_t t) noexcept {
+    constexpr std::uint32_t blocks = 18;
+    auto const seconds = static_cast<std::uint32_t>(t);
+    if (t >= 0) return {seconds, 0};
+    return {seconds + blocks * seconds_per_four_years, blocks};
+}
+// The table of years reaches over every moved count.
+static_assert(years_of_unpacking.end == non_negative(-1).blocks * seconds_per_four_years);
 
 // Floor of n / 4, for the negative years before 1970 as well: C++20
 // defines >> of a negative value as the arithmetic shift.
@@ -125,17 +142,9 @@ static_assert(floor_quarter(7) == 1 && floor_quarter(-1) == -1 && floor_quarter(
 
 constexpr time_fields unpack_time(std::int32_t t) noexcept {
     using namespace detail;
-    auto rest = static_cast<std::uint32_t>(t);
-    std::int32_t years = 0;  // since base_year
-    if (t < 0) {
-        // 18 four-year blocks (72 years) are more than the 17.01 between
-        // -2^31 and 0, so the rest becomes t + 18 blocks, non-negative; the
-        // unsigned sum wraps once modulo 2^32 to get there.
-        rest += 18 * seconds_per_four_years;
-        years = -72;
-    }
-    // rest: [0, 18 blocks)
-    std::uint32_t const year = years_of_unpacking.take(rest);  // [0, 71]
+    auto [rest, blocks] = non_negative(t);                                   // rest: [0, 18 blocks)
+    std::int32_t const first_year = -4 * static_cast<std::int32_t>(blocks);  // of the table: 0 or -72
+    std::uint32_t const year = years_of_unpacking.take(rest);                // [0, 71] from first_year
     bool const leap = year % 4 == 2;
     // rest: [0, length of that year)
     std::uint32_t const month = months_of_unpacking[leap ? 1 : 0].take(rest);  // [0, 11]
@@ -143,7 +152,7 @@ constexpr time_fields unpack_time(std::int32_t t) noexcept {
     std::uint32_t const hour = hours_of_unpacking.take(rest);                  // [0, 23]
     std::uint32_t const minute = minutes_of_unpacking.take(rest);              // [0, 59]
 
-    std::int32_t const full_year = base_year + years + static_cast<std::int32_t>(year);  // [1901, 2038]
+    std::int32_t const full_year = base_year + first_year + static_cast<std::int32_t>(year);  // [1901, 2038]
 
     return time_fields{
         .year = static_cast<std::uint16_t>(full_year),

@@ -32,20 +32,14 @@ constexpr fixed_text<Limit> right_aligned(std::int32_t n, std::int32_t width) no
 
 // Index into day_names of the day that holds t: the day number, counted
 // from 0 at 1970-01-01 and rounded toward minus infinity (the second before
-// midnight belongs to the day before), modulo 7. A negative t is first
-// moved on by the 26298 days of 18 four-year blocks, which leaves the
-// remainder modulo 7 one less, so the division is of a non-negative count.
+// midnight belongs to the day before), modulo 7. The division is of the
+// non-negative count of non_negative(), whose days moved on are taken off
+// the remainder again.
 constexpr std::size_t weekday_index(std::int32_t t) noexcept {
-    constexpr std::uint32_t block_days = 18 * 1461;  // 26298 = 7 * 3757 - 1
-    auto seconds = static_cast<std::uint32_t>(t);
-    std::uint32_t shift = 0;
-    if (t < 0) {
-        seconds += block_days * std::uint32_t{seconds_per_day};  // wraps once, to t + 18 blocks
-        shift = 1;
-    }
-    return (seconds / std::uint32_t{seconds_per_day} + shift) % 7;
+    auto const [seconds, blocks] = non_negative(t);
+    std::uint32_t const days_moved = blocks * 1461;  // four-year blocks of 1461 days
+    return (seconds / std::uint32_t{seconds_per_day} + 7 - days_moved % 7) % 7;
 }
-static_assert(18 * 1461 % 7 == 6);
 
 constexpr char digit(std::uint32_t d) noexcept {  // d: [0, 9]
     return static_cast<char>('0' + d);
