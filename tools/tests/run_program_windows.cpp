@@ -49,16 +49,8 @@ int run_child(std::string const& path, std::vector<std::string> const& arguments
     startup.hStdOutput = out;
     startup.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
     PROCESS_INFORMATION process{};
-    // Wine's CreateProcess fails now and then with ERROR_INTERNAL_ERROR
-    // while other processes start; it is tried again a few times then.
-    bool started = false;
-    for (int attempt = 0; attempt < 20 && !started; ++attempt) {
-        started = ::CreateProcessA(path.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
-                                   &startup, &process) != 0;
-        if (!started && ::GetLastError() != ERROR_INTERNAL_ERROR) break;
-        if (!started) ::Sleep(50);
-    }
-    if (!started) {
+    if (::CreateProcessA(path.c_str(), command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                         &process) == 0) {
         ADD_FAILURE() << "cannot run " << path << ": error " << ::GetLastError();
         return -1;
     }
