@@ -4,8 +4,9 @@
 # --variant=minbase, from the archive that this machine's apt uses):
 #  1. dpkg -i of both packages where nothing but the bare system is there,
 #     then the programs' reports byte for byte (debian/tests/programs), the
-#     manual page with man, and a program built against the library with
-#     find_package(epocha) and pkg-config (debian/tests/consumer);
+#     manual page with man, and programs built against the libraries with
+#     find_package(epocha) and pkg-config, in C++ (debian/tests/consumer)
+#     and in C (debian/tests/c-consumer);
 #  2. autopkgtest of the source tree's debian/tests in a fresh system.
 #   sudo tests/autopkgtest.sh DEB_DIR
 # DEB_DIR holds epocha_*.deb and libepocha-dev_*.deb. Runs as root (chroot).
@@ -96,11 +97,13 @@ grep -q 'epo2cal.*show the calendar fields and date text of a Unix time' "$work/
     exit 1
 }
 echo "ok: man epo2cal ($(wc -l < "$work/man.txt") lines)"
-in_system sh -c 'cd /tmp/epocha && debian/tests/consumer' > "$work/consumer.log" 2>&1 || {
-    cat "$work/consumer.log"
-    exit 1
-}
-grep '^ok:' "$work/consumer.log"
+for consumer in consumer c-consumer; do
+    in_system sh -c "cd /tmp/epocha && debian/tests/$consumer" > "$work/$consumer.log" 2>&1 || {
+        cat "$work/$consumer.log"
+        exit 1
+    }
+    grep '^ok:' "$work/$consumer.log"
+done
 cp "$system"/var/cache/apt/archives/*.deb "$archives/"
 rm -rf "$system"
 

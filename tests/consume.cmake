@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: MIT
-# Installs a build, or uses the library from the installed tree or the
-# source tree as another project would; one way per run:
+# Installs a build, or uses a library from the installed tree or the source
+# tree as another project would: the C++ library from a C++ program, or,
+# with LANGUAGE C, the C library from a C program built with no C++
+# compiler at all. One way per run:
 #   cmake -DMODE=install|find_package|pkg-config|add_subdirectory|FetchContent
 #         -DBUILD_DIR=... -DSOURCE_DIR=... -DINSTALLED=... -DWORK_DIR=...
-#         -DCXX_COMPILER=...
-#         [-DCXX_FLAGS=...] [-DLINK_FLAGS=...] [-DTOOLCHAIN_FILE=...]
+#         -DLIBDIR=... -DCXX_COMPILER=... -DC_COMPILER=... [-DLANGUAGE=C]
+#         [-DCXX_FLAGS=...] [-DC_FLAGS=...] [-DLINK_FLAGS=...] [-DTOOLCHAIN_FILE=...]
 #         [-DEMULATOR=word|word...] [-DSUFFIX=.exe] [-DMANUAL_PAGES=ON]
 #         [-DPKG_CONFIG=...] -P consume.cmake
 # MODE install puts the build into WORK_DIR/stage, moves that to INSTALLED,
@@ -19,7 +21,7 @@ set(installed ${INSTALLED})
 set(expected "Fri Feb 13 23:31:30 2009 round trip")
 
 include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
-require(MODE BUILD_DIR SOURCE_DIR INSTALLED WORK_DIR CXX_COMPILER)
+require(MODE BUILD_DIR SOURCE_DIR INSTALLED WORK_DIR LIBDIR CXX_COMPILER C_COMPILER)
 
 if(MODE STREQUAL "install")
     file(REMOVE_RECURSE ${WORK_DIR}/stage ${installed})
@@ -36,15 +38,35 @@ endif()
 
 set(consumer_dir ${WORK_DIR}/consumer)
 file(REMOVE_RECURSE ${consumer_dir})
-if(MODE STREQUAL "pkg-config")
-    set(ENV{PKG_CONFIG_PATH} ${installed}/share/pkgconfig)
-    run(${PKG_CONFIG} --cflags --libs epocha)
-    separate_arguments(flags UNIX_COMMAND "${CXX_FLAGS} ${run_output} ${LINK_FLAGS}")
-    file(MAKE_DIRECTORY ${consumer_dir})
-    run(${CXX_COMPILER} ${SOURCE_DIR}/tests/consumer/main.cpp ${flags} -o ${consumer_dir}/consumer${SUFFIX})
+if(LANGUAGE STREQUAL "C")
+    set(source ${SOURCE_DIR}/tests/consumer/main.c)
+    set(package epocha-c)
+    set(compiler ${C_COMPILER})
+    set(language_flags "${C_FLAGS}")
+    # A C++ compiler that does not exist: nothing of the build may need one.
+    set(compiler_setting -DEPOCHA_CONSUMER_LANGUAGE=C -DCMAKE_C_COMPILER=${C_COMPILER}
+        "-DCMAKE_C_FLAGS=${C_FLAGS}" -DCMAKE_CXX_COMPILER=${WORK_DIR}/no-c++-compiler)
+    set(pkg_config_path ${installed}/${LIBDIR}/pkgconfig)
 else()
-    set(configure -S ${SOURCE_DIR}/tests/consumer -B ${consumer_dir} -DEPOCHA_FROM=${MODE}
-        -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
+    set(source ${SOURCE_DIR}/tests/consumer/main.cpp)
+    set(package epocha)
+    set(compiler ${CXX_COMPILER})
+    set(language_flags "${CXX_FLAGS}")
+    set(compiler_setting -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
+    set(pkg_config_path ${installed}/share/pkgconfig)
+endif()
+if(MODE STREQUAL "pkg-config")
+    set(ENV{PKG_CONFIG_PATH} ${pkg_config_path})
+    file(MAKE_DIRECTORY ${consumer_dir})
+    # The flags before the sources, the libraries after them.
+    run(${PKG_CONFIG} --cflags ${package})
+    set(cflags "${run_output}")
+    run(${PKG_CONFIG} --libs ${package})
+    separate_arguments(flags UNIX_COMMAND "${language_flags} ${cflags}")
+    separate_arguments(libraries UNIX_COMMAND "${run_output} ${LINK_FLAGS}")
+    run(${compiler} ${flags} ${source} ${libraries} -o ${consumer_dir}/consumer${SUFFIX})
+else()
+    set(configure -S ${SOURCE_DIR}/tests/consumer -B ${consumer_dir} -DEPOCHA_FROM=${MODE} ${compiler_setting})
     if(TOOLCHAIN_FILE)
         list(APPEND configure -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE})
     endif()

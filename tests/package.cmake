@@ -2,7 +2,7 @@
 # Makes a build's archives with CPack (.tar.gz, .zip on Windows) and opens
 # each as a user would: unpacks it, runs the programs from it and looks for
 # its files. The Debian packages are made and checked apart, from debian/.
-#   cmake -DBUILD_DIR=... -DWORK_DIR=... -DCPACK=... [-DEMULATOR=word|word...]
+#   cmake -DBUILD_DIR=... -DWORK_DIR=... -DLIBDIR=... -DCPACK=... [-DEMULATOR=word|word...]
 #         [-DSUFFIX=.exe] [-DMANUAL_PAGES=ON] -P package.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -11,7 +11,7 @@ string(REPLACE "|" ";" emulator "${EMULATOR}")
 file(REMOVE_RECURSE ${WORK_DIR})
 include(${CMAKE_CURRENT_LIST_DIR}/script_helpers.cmake)
 
-require(BUILD_DIR WORK_DIR CPACK)
+require(BUILD_DIR WORK_DIR LIBDIR CPACK)
 if(MANUAL_PAGES)
     set(pages .1.gz)  # compressed, as distributions ship them
 else()

@@ -50,7 +50,7 @@ endfunction()
 function(spdx_line file out)
     if(file MATCHES "\\.(cpp|hpp)$")
         set(${out} "// SPDX-License-Identifier: MIT" PARENT_SCOPE)
-    elseif(file MATCHES "\\.ld$")
+    elseif(file MATCHES "\\.(c|h|ld)$")
         set(${out} "/* SPDX-License-Identifier: MIT */" PARENT_SCOPE)
     elseif(file MATCHES "\\.1(\\.in)?$")
         set(${out} ".\\\" SPDX-License-Identifier: MIT" PARENT_SCOPE)
@@ -76,20 +76,24 @@ function(expect_spdx_lines)
 endfunction()
 
 # Fails unless the installed tree under `prefix` holds the programs, the
-# headers, each with its licence line, the package files, the licence text
-# and the manual pages named with `page_suffix` (".1", ".1.gz"; none where
-# it is empty), and unless each program, run through `emulator`, prints its
-# report. SUFFIX is the programs' file name suffix.
+# headers, each with its licence line, the C library, the package files,
+# the licence text and the manual pages named with `page_suffix` (".1",
+# ".1.gz"; none where it is empty), and unless each program, run through
+# `emulator`, prints its report. SUFFIX is the programs' file name suffix,
+# LIBDIR the architecture's library folder under the prefix.
 function(check_installed_tree prefix page_suffix)
     set(files
         bin/epo2cal${SUFFIX} bin/cal2epo${SUFFIX} bin/epotry${SUFFIX}
         include/epocha/unix_time.hpp
+        include/epocha/unix_time.h
         include/epocha/detail/calendar.hpp
         include/epocha/detail/number_reading.hpp
         include/epocha/detail/text.hpp
-        share/cmake/epocha/epochaConfig.cmake
-        share/cmake/epocha/epochaConfigVersion.cmake
-        share/cmake/epocha/epochaTargets.cmake
+        ${LIBDIR}/libepocha.a
+        ${LIBDIR}/cmake/epocha/epochaConfig.cmake
+        ${LIBDIR}/cmake/epocha/epochaConfigVersion.cmake
+        ${LIBDIR}/cmake/epocha/epochaTargets.cmake
+        ${LIBDIR}/pkgconfig/epocha-c.pc
         share/pkgconfig/epocha.pc
         share/doc/epocha/LICENSE)
     if(page_suffix)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <epocha/unix_time.hpp>
 
+#include "known_dates.hpp"
 #include "print_fields.hpp"
 
 #include <gtest/gtest.h>
@@ -16,53 +17,6 @@ namespace {
 constexpr std::int32_t int32_min = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t int32_max = std::numeric_limits<std::int32_t>::max();
 
-// Counts and their calendar fields, worked out by hand from day counts:
-// 1970 and 1971 have 365 days, 1972 has 366, and so on.
-const struct {
-    std::int32_t t;
-    time_fields fields;
-} kDates[] = {
-    {0, {1970, 1, 1, 0, 0, 0}},
-    {59, {1970, 1, 1, 0, 0, 59}},
-    {60, {1970, 1, 1, 0, 1, 0}},
-    {3599, {1970, 1, 1, 0, 59, 59}},
-    {3600, {1970, 1, 1, 1, 0, 0}},
-    {86399, {1970, 1, 1, 23, 59, 59}},
-    {86400, {1970, 1, 2, 0, 0, 0}},
-    {2678399, {1970, 1, 31, 23, 59, 59}},  // a count that fills January...
-    {2678400, {1970, 2, 1, 0, 0, 0}},      // ...moves on to February 1
-    {5097599, {1970, 2, 28, 23, 59, 59}},  // 1970 is a common year
-    {5097600, {1970, 3, 1, 0, 0, 0}},
-    {31535999, {1970, 12, 31, 23, 59, 59}},
-    {31536000, {1971, 1, 1, 0, 0, 0}},
-    {68083200, {1972, 2, 28, 0, 0, 0}},  // the first leap year
-    {68169600, {1972, 2, 29, 0, 0, 0}},
-    {68255999, {1972, 2, 29, 23, 59, 59}},
-    {68256000, {1972, 3, 1, 0, 0, 0}},
-    {94651200, {1972, 12, 31, 12, 0, 0}},
-    {94694399, {1972, 12, 31, 23, 59, 59}},
-    {94694400, {1973, 1, 1, 0, 0, 0}},
-    {951782400, {2000, 2, 29, 0, 0, 0}},  // 2000 is a leap year
-    {951868800, {2000, 3, 1, 0, 0, 0}},
-    {978264000, {2000, 12, 31, 12, 0, 0}},
-    {978307199, {2000, 12, 31, 23, 59, 59}},
-    {978307200, {2001, 1, 1, 0, 0, 0}},
-    {1234567890, {2009, 2, 13, 23, 31, 30}},
-    {2145916800, {2038, 1, 1, 0, 0, 0}},
-    {int32_max, {2038, 1, 19, 3, 14, 7}},
-    {-1, {1969, 12, 31, 23, 59, 59}},
-    {-60, {1969, 12, 31, 23, 59, 0}},
-    {-86400, {1969, 12, 31, 0, 0, 0}},
-    {-86401, {1969, 12, 30, 23, 59, 59}},
-    {-31536000, {1969, 1, 1, 0, 0, 0}},
-    {-31536001, {1968, 12, 31, 23, 59, 59}},
-    {-58060800, {1968, 2, 29, 0, 0, 0}},  // 1968 is a leap year
-    {-58060801, {1968, 2, 28, 23, 59, 59}},
-    {-63158400, {1968, 1, 1, 0, 0, 0}},
-    {-2145916800, {1902, 1, 1, 0, 0, 0}},
-    {int32_min, {1901, 12, 13, 20, 45, 52}},
-};
-
 // A few of the rows at compile time: both operations are constexpr.
 static_assert(unpack_time(0) == time_fields{1970, 1, 1, 0, 0, 0});
 static_assert(unpack_time(68169600) == time_fields{1972, 2, 29, 0, 0, 0});
@@ -72,17 +26,21 @@ static_assert(pack_time({2009, 2, 13, 23, 31, 30}) == 1234567890);
 static_assert(pack_time({1969, 12, 31, 23, 59, 59}) == -1);
 static_assert(pack_time({2049, 1, 1, 0, 0, 0}) == -1801895296);  // wraps
 
+time_fields fields_of(testing::known_date const& d) {
+    return {d.year, d.month, d.day, d.hour, d.minute, d.second};
+}
+
 TEST(UnpackTime, GivesTheCalendarFields) {
-    for (auto const& c : kDates) {
+    for (auto const& c : testing::known_dates) {
         SCOPED_TRACE(c.t);
-        EXPECT_EQ(unpack_time(c.t), c.fields);
+        EXPECT_EQ(unpack_time(c.t), fields_of(c));
     }
 }
 
 TEST(PackTime, GivesTheCountBack) {
-    for (auto const& c : kDates) {
+    for (auto const& c : testing::known_dates) {
         SCOPED_TRACE(c.t);
-        EXPECT_EQ(pack_time(c.fields), c.t);
+        EXPECT_EQ(pack_time(fields_of(c)), c.t);
     }
 }
 
@@ -156,7 +114,7 @@ TEST(MonthDays, HoldsTheTwelveMonthsOfACommonYear) {
 template <std::uint32_t Divisor, std::uint32_t Limit>
 void check_reciprocal() {
     using r = detail::reciprocal<Divisor, Limit>;
-    SCOPED_TRACE(testing::Message() << Divisor << " up to " << Limit);
+    SCOPED_TRACE(::testing::Message() << Divisor << " up to " << Limit);
     std::uint32_t const step = Limit >> 28 == 0 ? 1 : 4093;  // a prime, so every remainder comes up
     long failures = 0;
     auto check = [&](std::uint32_t n) {

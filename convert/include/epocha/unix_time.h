@@ -1,0 +1,168 @@
+/* SPDX-License-Identifier: MIT */
+/*
+ * Conversion between signed 32-bit Unix time and calendar fields, for C99
+ * and later, and for C++ from C++98 on: the same results as the C++20
+ * library <epocha/unix_time.hpp>, byte for byte, for every input.
+ *
+ * Unix time is a count of seconds since 1970-01-01 00:00:00. No time zone,
+ * daylight saving or leap second enters anywhere.
+ *
+ *   epocha_time_fields f = epocha_unpack_time(1234567890);
+ *   // f == {2009, 2, 13, 23, 31, 30}
+ *   char text[25];
+ *   epocha_format_time(1234567890, text);      // "Fri Feb 13 23:31:30 2009"
+ *   epocha_pack_time(f);                       // 1234567890
+ *
+ * Every signed 32-bit count unpacks to its true date, from -2147483648
+ * (1901-12-13 20:45:52) to 2147483647 (2038-01-19 03:14:07), and packs back
+ * to itself. Over that range the leap rule "every fourth year, starting
+ * with 1972" is exact: the only century year inside it, 2000, is a leap
+ * year.
+ *
+ * Made for small devices: this header and unix_time.c are the whole
+ * library; copy both into a firmware tree. It keeps no state at all (no
+ * static or global variable, no lock, no time zone, no environment), so
+ * every function may be called from an interrupt handler and from any
+ * number of threads at once. Nothing is allocated, nothing divides (a
+ * processor without a divide instruction calls no division helper), and
+ * every width is written out, so the results are the same where int has 16
+ * bits, as on AVR. On AVR the tables below stay in flash (PROGMEM): read
+ * them with pgm_read_byte() from <avr/pgmspace.h>.
+ *
+ * Text functions write a NUL after the text and return its length without
+ * the NUL; out must have room for the size its declaration gives.
+ */
+#ifndef EPOCHA_UNIX_TIME_H
+#define EPOCHA_UNIX_TIME_H
+
+#include <stddef.h>
+#include <stdint.h>
+#include <time.h>
+
+#if defined(__AVR__)
+#include <avr/pgmspace.h>
+#define EPOCHA_FLASH PROGMEM
+#else
+#define EPOCHA_FLASH
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define EPOCHA_SECONDS_PER_MINUTE INT32_C(60)
+#define EPOCHA_SECONDS_PER_HOUR INT32_C(3600)
+#define EPOCHA_SECONDS_PER_DAY INT32_C(86400)
+#define EPOCHA_SECONDS_PER_YEAR INT32_C(31536000) /* 365 days */
+#define EPOCHA_BASE_YEAR 1970                     /* year of count 0 */
+
+/*
+ * Calendar fields. After epocha_unpack_time every field is inside the range
+ * given; epocha_pack_time accepts any value and lets it carry.
+ */
+typedef struct epocha_time_fields {
+    uint16_t year;   /* [1901, 2038] after unpacking */
+    uint16_t month;  /* [1, 12], January = 1 */
+    uint16_t day;    /* [1, 31] */
+    uint16_t hour;   /* [0, 23] */
+    uint16_t minute; /* [0, 59] */
+    uint16_t second; /* [0, 59] */
+} epocha_time_fields;
+
+/* Days in each month, January first, of a common year. */
+extern const uint8_t epocha_month_days[12] EPOCHA_FLASH;
+/* "Jan" to "Dec", each with its NUL. */
+extern const char epocha_month_names[12][4] EPOCHA_FLASH;
+/*
+ * "Thu" to "Wed", each with its NUL: entry k names the weekday of every day
+ * whose number, counted from 0 at 1970-01-01 (a Thursday), leaves the
+ * non-negative remainder k modulo 7.
+ */
+extern const char epocha_day_names[7][4] EPOCHA_FLASH;
+
+/* The calendar fields of t. */
+epocha_time_fields epocha_unpack_time(int32_t t);
+
+/*
+ * The Unix time of the fields, the inverse of epocha_unpack_time for every
+ * signed 32-bit count.
+ *
+ * Fields are not validated; values outside their calendar ranges carry
+ * over: second 60 is the next minute, hour 25 on December 31 is 01:00 on
+ * January 1, day 32 of January is February 1, month 13 is January of the
+ * next year, month 0 December of the year before and month 14 February of
+ * the next year. The day of the year (day - 1 plus the days of the months
+ * before) and minute * 60 are formed modulo 2^16, and everything summed into
+ * the count wraps modulo 2^32, so a date after 2038-01-19 03:14:07 packs
+ * into a negative count (2049-01-01 gives -1801895296).
+ */
+int32_t epocha_pack_time(epocha_time_fields fields);
+
+/*
+ * The date text of t in 24 characters: weekday, month, day of the month
+ * right-aligned in two places, hh:mm:ss, year in four places.
+ *   0  gives "Thu Jan  1 00:00:00 1970"
+ *   -1 gives "Wed Dec 31 23:59:59 1969"
+ * Returns 24.
+ */
+size_t epocha_format_time(int32_t t, char out[25]);
+
+/* n in signed decimal, in full: "-2147483648" is the longest. */
+size_t epocha_decimal_text(int32_t n, char out[12]);
+
+/*
+ * n in decimal right-aligned in `width` places (at most 10), padded with
+ * spaces. A longer number takes the room it needs but is cut to its first
+ * 10 characters: 1 in width 2 is " 1", -2147483648 in width 0 "-214748364".
+ */
+size_t epocha_number_text(int32_t n, int16_t width, char out[11]);
+
+/*
+ * n in two places with a leading zero: 5 gives "05", 59 gives "59"; a
+ * longer number is cut to its first two characters (123 gives "12", -5
+ * "-5"). Returns 2.
+ */
+size_t epocha_two_digit_text(int32_t n, char out[3]);
+
+/*
+ * Reads the `length` bytes at s (a NUL among them is just a byte): leading
+ * spaces (code 32 only), an optional "+" or "-", then decimal digits or "$"
+ * and hexadecimal digits, running to the end of the text. Decimal must fit
+ * the signed 32-bit range after the sign; hexadecimal takes at most 32
+ * significant bits as a two's-complement pattern, which a "-" then negates
+ * ("$FFFFFFFF" is -1, "-$10" is -16). Any other text, the empty text and
+ * trailing spaces included, reads as 0. s may be NULL when length is 0.
+ */
+int32_t epocha_text_to_long(const char* s, size_t length);
+
+/*
+ * In place of the C library's gmtime_r for a signed 32-bit count: fills
+ * *out with the calendar fields of t (tm_year from 1900, tm_mon from 0),
+ * tm_wday (0 is Sunday), tm_yday (0 is January 1) and tm_isdst = 0; any
+ * further members a C library adds (tm_gmtoff, tm_zone) are set to 0.
+ * Every count has its date, so it never fails; it returns out.
+ */
+struct tm* epocha_gmtime_r(int32_t t, struct tm* out);
+
+/*
+ * In place of the C library's timegm, for results in the signed 32-bit
+ * range: the Unix time of tm_year, tm_mon, tm_mday, tm_hour, tm_min and
+ * tm_sec, each of any value, carried as timegm carries them: tm_mon 12 is
+ * January of the next year and -1 December of the year before, and the
+ * others add linearly (tm_sec 60 is the next minute, tm_mday 0 the last day
+ * of the month before, tm_hour -1 the last hour of the day before). The
+ * result is exact for every combination of values, however large, whose
+ * time lies in the range.
+ *
+ * Where that time lies outside the range (before 1901-12-13 20:45:52 or
+ * after 2038-01-19 03:14:07) the result is -1, as a 32-bit timegm gives,
+ * but errno is left alone; -1 is also the count of 1969-12-31 23:59:59.
+ * tm_wday, tm_yday and tm_isdst are not read, and *tm is not changed.
+ */
+int32_t epocha_timegm(const struct tm* tm);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* EPOCHA_UNIX_TIME_H */

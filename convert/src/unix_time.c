@@ -1,0 +1,452 @@
+/* SPDX-License-Identifier: MIT */
+/*
+ * The C library: <epocha/unix_time.h>. Written for the smallest targets
+ * first: no division, no table larger than the names, and every product a
+ * 16 x 16 -> 32-bit multiplication where a 32-bit one is not needed, which
+ * is one instruction on a 32-bit processor and a short helper on an 8-bit
+ * one. Every width is explicit: where int has 16 bits, uint16_t operands
+ * promote to unsigned int and wrap modulo 2^16, so every sum and product
+ * below is either cast to its width on purpose or proven to stay below it
+ * (the ranges in the comments).
+ */
+#include <epocha/unix_time.h>
+
+#include <limits.h>
+#include <stddef.h>
+#include <stdint.h>
+#include <string.h>
+#include <time.h>
+
+#if defined(__AVR__)
+#define READ_BYTE(p) pgm_read_byte(p)
+#else
+#define READ_BYTE(p) (*(p))
+#endif
+
+/* A C99 compile-time assertion: a negative array size fails to compile. */
+#define ASSERT_AT_COMPILE_TIME(name, condition) typedef char assert_##name[(condition) ? 1 : -1]
+
+ASSERT_AT_COMPILE_TIME(int_is_16_or_32_bits, INT_MAX == 32767 || INT_MAX == 2147483647);
+
+const uint8_t epocha_month_days[12] EPOCHA_FLASH = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+const char epocha_month_names[12][4] EPOCHA_FLASH = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char epocha_day_names[7][4] EPOCHA_FLASH = {"Thu", "Fri", "Sat", "Sun", "Mon", "Tue", "Wed"};
+
+/* ---- Arithmetic */
+
+static uint32_t product16(uint16_t a, uint16_t b) {
+    return (uint32_t)a * b;
+}
+
+/* The int32_t of the same bits, with no implementation-defined conversion. */
+static int32_t to_signed(uint32_t u) {
+    return u <= (uint32_t)INT32_MAX ? (int32_t)u : (int32_t)(u - 2147483648U) - INT32_MAX - 1;
+}
+
+/* ---- Unpacking */
+
+/*
+ * Unpacking counts days from 1900-03-01, in years that start with March:
+ * February comes last, so the months of such a year have the same days
+ * before them whether it ends in a leap day or not, and the year 1900 that
+ * has none lies before the count's range. From then on every fourth year
+ * ends in one, first 1904-02-29, up to 2038; 1900-03-01 is a Thursday, as
+ * 1970-01-01 is.
+ */
+typedef struct moment {
+    epocha_time_fields fields;
+    uint16_t day;         /* [652, 50363] from 1900-03-01 */
+    uint16_t day_of_year; /* [0, 365], March 1 first */
+} moment;
+
+/* 86400 = 2^7 * 675: a count moved on to 1900-03-01 needs 33 bits, so its
+ * low 7 bits are set aside and the 128-second steps are counted. */
+#define STEPS_PER_DAY 675U
+#define STEPS_TO_1901_12_13 UINT32_C(440684) /* 2^31 s before 1970, from 1900-03-01 */
+
+static moment split_time(int32_t t) {
+    moment m;
+    /* t + 2^31: the seconds from 1901-12-13 20:45:52, the range's start. */
+    uint32_t const from_start = (uint32_t)t ^ UINT32_C(0x80000000);
+    uint32_t const steps = (from_start >> 7) + STEPS_TO_1901_12_13; /* [440684, 33995115] */
+    uint16_t const low_seconds = (uint16_t)(from_start & 127U);     /* [0, 127] */
+
+    /* The day from the top 16 bits of the steps times 1024 / 675, rounded
+     * down: at most 2 short of the day, which the loop makes up. */
+    uint16_t day = (uint16_t)(product16((uint16_t)(steps >> 10), 49710U) >> 15);
+    uint32_t rest = steps - product16(day, STEPS_PER_DAY);
+    while (rest >= STEPS_PER_DAY) {
+        rest -= STEPS_PER_DAY;
+        ++day;
+    }
+    /* rest: [0, 674] steps into the day. */
+
+    /* The second of the day over 16 is below 5400, and its hour is that
+     * over 225: x * 4661 / 2^20 is exact below 7037. */
+    uint16_t const sixteenths = (uint16_t)((uint16_t)rest * 8U + (low_seconds >> 4)); /* [0, 5399] */
+    uint16_t const hour = (uint16_t)(product16(sixteenths, 4661U) >> 20);             /* [0, 23] */
+    uint16_t const in_hour = (uint16_t)((uint16_t)(sixteenths - hour * 225U) * 16U + (low_seconds & 15U));
+    /* in_hour: [0, 3599]; over 60 by x * 4370 / 2^18, exact below 4681. */
+    uint16_t const minute = (uint16_t)(product16(in_hour, 4370U) >> 18); /* [0, 59] */
+
+    /* Four March years hold 1461 days, the last ending in a leap day: the
+     * year is (4 * day + 3) / 1461, here as (day * 91867 + 70284) / 2^25,
+     * which is exact over the range and formed in 32 bits. */
+    uint16_t const year = (uint16_t)((((product16(day, 26331U) + UINT32_C(70284)) >> 16) + day) >> 9); /* [1, 137] */
+    uint16_t const day_of_year = (uint16_t)(day - year * 365U - (year >> 2)); /* [0, 365] */
+
+    /* The month, March 3 to February 14, and the day of the month, from
+     * (2141 * day_of_year + 197913) / 2^16 and the days before the month,
+     * (979 * month - 2919) / 32. */
+    uint16_t month = (uint16_t)((product16(day_of_year, 2141U) + UINT32_C(197913)) >> 16); /* [3, 14] */
+    m.fields.day = (uint16_t)(day_of_year - ((uint16_t)(month * 979U - 2919U) >> 5) + 1U);
+    m.fields.year = (uint16_t)(1900U + year);
+    if (month > 12) {
+        /* January and February close the March year before. */
+        month = (uint16_t)(month - 12U);
+        ++m.fields.year;
+    }
+    m.fields.month = month;
+    m.fields.hour = hour;
+    m.fields.minute = minute;
+    m.fields.second = (uint16_t)(in_hour - minute * 60U);
+    m.day = day;
+    m.day_of_year = day_of_year;
+    return m;
+}
+
+/* day % 7 for day [0, 65535]: the quotient is day * 74899 / 2^19, with the
+ * 17-bit factor as 2^16 + 9363. */
+static uint16_t remainder_of_week(uint16_t day) {
+    uint16_t const weeks = (uint16_t)(((product16(day, 9363U) >> 16) + day) >> 3);
+    return (uint16_t)(day - weeks * 7U);
+}
+
+epocha_time_fields epocha_unpack_time(int32_t t) {
+    return split_time(t).fields;
+}
+
+/* ---- Packing */
+
+/* The days before month [1, 13] of a common year, 13 standing for the
+ * whole year: 31 days for January, then from March on the days before it
+ * in a year that starts with March, (979 * month - 2919) / 32, and 59. */
+static uint16_t days_before_month(uint16_t month) {
+    if (month <= 2) return month == 1 ? 0U : 31U;
+    return (uint16_t)(59U + ((uint16_t)(month * 979U - 2919U) >> 5));
+}
+
+/*
+ * The Unix time of the fields modulo 2^32; exact for the fields of every
+ * signed 32-bit count. year is the year after months beyond 13 have been
+ * carried into it, [-1, 70996], month [1, 13].
+ */
+static uint32_t pack_carried(int32_t year, uint16_t month, epocha_time_fields const* f) {
+    /* Day of the year in 16 bits: day 0 wraps to 65535, and the sum wraps
+     * with it, so day 0 of any month but January is the last day before
+     * it. year & 3 is the remainder of the floored division by 4, and a
+     * year with remainder 0 is a leap year. */
+    uint16_t before = days_before_month(month);
+    if (month > 2 && ((uint32_t)year & 3U) == 0) ++before;
+    uint16_t const day_of_year = (uint16_t)(f->day + before - 1U);
+
+    /* The days of the years from 1970 up to the given one, with one leap
+     * day for each February 29 before its January 1: 365 * (year - 1970)
+     * plus floor((year + 3) / 4) - 493, where year + 3 >= 2. */
+    uint32_t const years = (uint32_t)year - EPOCHA_BASE_YEAR;
+    uint32_t const days = years * 365U + (((uint32_t)year + 3U) >> 2) - 493U + day_of_year;
+
+    /* Everything below wraps modulo 2^32; minute * 60 wraps modulo 2^16 first. */
+    uint32_t t = days * (uint32_t)EPOCHA_SECONDS_PER_DAY;
+    t += product16(f->hour, 3600U);
+    t += (uint16_t)(f->minute * 60U);
+    t += f->second;
+    return t;
+}
+
+/* Months 1 to 13 have their days before them (13 the whole year); any other
+ * month is first carried into the year, so that month and year are those
+ * of the same first day. */
+static uint32_t pack_fields(epocha_time_fields const* f) {
+    int32_t year = f->year;
+    uint16_t month = f->month;
+    if ((uint16_t)(month - 1U) >= 13U) {
+        if (month == 0) {
+            year -= 1;
+            month = 12;
+        } else {
+            /* (month - 1) / 12 as (month - 1) * 43691 / 2^19, exact below 2^17. */
+            uint16_t const carried = (uint16_t)(product16((uint16_t)(month - 1U), 43691U) >> 19);
+            year += carried;
+            month = (uint16_t)(month - carried * 12U);
+        }
+    }
+    return pack_carried(year, month, f);
+}
+
+int32_t epocha_pack_time(epocha_time_fields fields) {
+    return to_signed(pack_fields(&fields));
+}
+
+/* ---- Text */
+
+/* Two digits of n, [0, 99]: the tens are n * 205 / 2^11, exact below 1024. */
+static void put_two_digits(char* at, uint16_t n) {
+    uint16_t const tens = (uint16_t)(n * 205U) >> 11;
+    at[0] = (char)('0' + tens);
+    at[1] = (char)('0' + (n - tens * 10U));
+}
+
+/* Five digits of n, [0, 99999], with leading zeros. */
+static void put_five_digits(char* at, uint32_t n) {
+    /* n / 10000 as (n / 16) / 625, and that as x * 6711 / 2^22, exact below 59074. */
+    uint16_t const first = (uint16_t)(product16((uint16_t)(n >> 4), 6711U) >> 22);
+    uint16_t const rest = (uint16_t)(n - product16(first, 10000U)); /* [0, 9999] */
+    /* rest / 100 as rest * 5243 / 2^19, exact below 43690. */
+    uint16_t const hundreds = (uint16_t)(product16(rest, 5243U) >> 19);
+    at[0] = (char)('0' + first);
+    put_two_digits(at + 1, hundreds);
+    put_two_digits(at + 3, (uint16_t)(rest - hundreds * 100U));
+}
+
+size_t epocha_decimal_text(int32_t n, char out[12]) {
+    /* The magnitude in unsigned arithmetic, so that -2147483648 is not
+     * negated in a signed type. */
+    uint32_t const magnitude = n < 0 ? 0U - (uint32_t)n : (uint32_t)n;
+    /* The five digits above 10^5: from the top 16 bits times 2^16 / 10^5,
+     * rounded down, at most 1 short, which the loop makes up. */
+    uint16_t high = (uint16_t)(product16((uint16_t)(magnitude >> 16), 42949U) >> 16);
+    uint32_t low = magnitude - (product16(high, 50000U) << 1);
+    while (low >= UINT32_C(100000)) {
+        low -= UINT32_C(100000);
+        ++high;
+    }
+    /* high: [0, 42949], low: [0, 99999] */
+    char digits[10];
+    put_five_digits(digits, high);
+    put_five_digits(digits + 5, low);
+
+    size_t first = 0;
+    while (first < 9 && digits[first] == '0') ++first; /* the last digit stays */
+    size_t length = 0;
+    if (n < 0) out[length++] = '-';
+    while (first < 10) out[length++] = digits[first++];
+    out[length] = '\0';
+    return length;
+}
+
+size_t epocha_number_text(int32_t n, int16_t width, char out[11]) {
+    char decimal[12];
+    size_t const length = epocha_decimal_text(n, decimal);
+    size_t const kept = length < 10 ? length : 10;
+    size_t places = 10;
+    if (width < 10) places = width < 0 ? 0 : (size_t)width;
+    size_t at = 0;
+    while (at + kept < places) out[at++] = ' ';
+    memcpy(out + at, decimal, kept);
+    out[at + kept] = '\0';
+    return at + kept;
+}
+
+size_t epocha_two_digit_text(int32_t n, char out[3]) {
+    if (n >= 0 && n < 100) {
+        put_two_digits(out, (uint16_t)n);
+    } else {
+        /* Every other number has two characters or more in decimal. */
+        char decimal[12];
+        (void)epocha_decimal_text(n, decimal);
+        out[0] = decimal[0];
+        out[1] = decimal[1];
+    }
+    out[2] = '\0';
+    return 2;
+}
+
+static void put_name(char* at, char const* name) {
+    at[0] = (char)READ_BYTE(name);
+    at[1] = (char)READ_BYTE(name + 1);
+    at[2] = (char)READ_BYTE(name + 2);
+    at[3] = ' ';
+}
+
+size_t epocha_format_time(int32_t t, char out[25]) {
+    /* An unpacked count has a day [1, 31], an hour, minute and second of
+     * two digits and a year [1901, 2038] of four, so every character has
+     * its fixed place in "Www Mmm dd hh:mm:ss yyyy". */
+    moment const m = split_time(t);
+    epocha_time_fields const* const f = &m.fields;
+    put_name(out, epocha_day_names[remainder_of_week(m.day)]);
+    put_name(out + 4, epocha_month_names[f->month - 1U]);
+    put_two_digits(out + 8, f->day);
+    if (f->day < 10) out[8] = ' ';
+    out[10] = ' ';
+    put_two_digits(out + 11, f->hour);
+    out[13] = ':';
+    put_two_digits(out + 14, f->minute);
+    out[16] = ':';
+    put_two_digits(out + 17, f->second);
+    out[19] = ' ';
+    uint16_t const century = f->year >= 2000 ? 20U : 19U;
+    put_two_digits(out + 20, century);
+    put_two_digits(out + 22, (uint16_t)(f->year - century * 100U));
+    out[24] = '\0';
+    return 24;
+}
+
+/* ---- Reading number text */
+
+#define NOT_A_DIGIT 16U
+
+static uint8_t hex_digit_value(char c) {
+    uint8_t const b = (uint8_t)c;
+    if ((uint8_t)(b - '0') < 10U) return (uint8_t)(b - '0');
+    uint8_t const letter = (uint8_t)((b | 0x20U) - 'a'); /* either case */
+    return letter < 6U ? (uint8_t)(letter + 10U) : (uint8_t)NOT_A_DIGIT;
+}
+
+int32_t epocha_text_to_long(char const* s, size_t length) {
+    size_t i = 0;
+    while (i < length && s[i] == ' ') ++i;
+
+    uint8_t negative = 0;
+    if (i < length && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    uint8_t const hexadecimal = i < length && s[i] == '$';
+    if (hexadecimal) ++i;
+    if (i == length) return 0; /* no digit at all */
+
+    /* The value is gathered in unsigned arithmetic, never past the limit,
+     * and the sign applied last. */
+    uint32_t value = 0;
+    if (hexadecimal) {
+        uint8_t significant = 0;
+        for (; i < length; ++i) {
+            uint8_t const d = hex_digit_value(s[i]);
+            if (d == NOT_A_DIGIT) return 0;
+            if (value == 0 && d == 0) continue; /* leading zero */
+            if (++significant > 8) return 0;
+            value = value << 4 | d;
+        }
+    } else {
+        while (i < length && s[i] == '0') ++i; /* leading zeros */
+        /* Ten significant digits at most: 10^10 is past every 32-bit value. */
+        if (length - i > 10) return 0;
+        for (; i < length; ++i) {
+            uint8_t const d = (uint8_t)((uint8_t)s[i] - '0');
+            if (d > 9) return 0;
+            /* 2147483647, or 2147483648 after "-", is the largest. */
+            if (value >= UINT32_C(214748364) && (value > UINT32_C(214748364) || d > 7U + negative)) return 0;
+            value = value * 10U + d;
+        }
+    }
+    if (negative) value = 0U - value;
+    return to_signed(value);
+}
+
+/* ---- struct tm */
+
+struct tm* epocha_gmtime_r(int32_t t, struct tm* out) {
+    moment const m = split_time(t);
+    epocha_time_fields const* const f = &m.fields;
+    /* Each value is cast to the narrowest type that holds its range: struct
+     * tm has int members in most C libraries, int8_t and int16_t ones in
+     * avr-libc's. */
+    memset(out, 0, sizeof *out);
+    out->tm_sec = (int8_t)f->second;
+    out->tm_min = (int8_t)f->minute;
+    out->tm_hour = (int8_t)f->hour;
+    out->tm_mday = (int8_t)f->day;
+    out->tm_mon = (int8_t)(f->month - 1U);
+    out->tm_year = (int16_t)(f->year - 1900U);
+    /* 1900-03-01 is a Thursday, weekday 4 from Sunday. */
+    out->tm_wday = (int8_t)remainder_of_week((uint16_t)(m.day + 4U));
+    /* January 1 is day 306 of the March year before; March 1 is day 59 of a
+     * common year and 60 of a leap year. */
+    if (f->month <= 2) {
+        out->tm_yday = (int16_t)(m.day_of_year - 306U);
+    } else {
+        out->tm_yday = (int16_t)(m.day_of_year + ((f->year & 3U) == 0 ? 60U : 59U));
+    }
+    out->tm_isdst = 0;
+    return out;
+}
+
+/* ---- timegm for any field values */
+
+/* floor(n / 12) for every int32_t n, as floor(floor(n / 4) / 3), each on an
+ * unsigned value moved up by a multiple of the divisor. */
+static int32_t floor_twelfth(int32_t n) {
+    uint32_t const quarters = ((uint32_t)n ^ UINT32_C(0x80000000)) >> 2;     /* floor(n / 4) + 2^29 */
+    uint32_t const moved = quarters + UINT32_C(0x40000000);                   /* floor(n / 4) + 3 * 2^29 */
+    uint32_t const third = (uint32_t)(((uint64_t)moved * UINT64_C(0xAAAAAAAB)) >> 33); /* exact for 32 bits */
+    return (int32_t)third - (int32_t)0x20000000L;
+}
+
+/* The days from 0000-03-01 to March 1 of March year y, [0, 2^26), plus
+ * 400 * k years for a k that keeps y non-negative. */
+static int64_t days_to_march_year(uint32_t y) {
+    /* y / 100 as y * 42949673 / 2^32, exact below 2^30; y / 400 is that / 4. */
+    uint32_t const centuries = (uint32_t)(((uint64_t)y * UINT32_C(42949673)) >> 32);
+    return (int64_t)y * 365 + (y >> 2) - centuries + (centuries >> 2);
+}
+
+/* Years added to a March year to keep it non-negative: a multiple of 400,
+ * the length of the Gregorian cycle, above 2^24 + 1970. */
+#define CYCLE_YEARS UINT32_C(16800000)
+
+/* The exact count of any field values, or -1 outside the range. */
+static int32_t timegm_of_any_fields(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
+                                    int32_t second) {
+    int32_t const carried = floor_twelfth(month);
+    int32_t const month_index = (int32_t)((uint32_t)month - (uint32_t)carried * 12U); /* [0, 11] */
+    int64_t const full_year = (int64_t)year + 1900 + carried;
+
+    /* The time of day and the days, however large: |seconds| < 2^48. */
+    int64_t const seconds = (int64_t)second + (int64_t)minute * 60 + (int64_t)hour * 3600 +
+                            ((int64_t)day - 1) * EPOCHA_SECONDS_PER_DAY;
+    /* A year more than 2^24 years from 1970 is more than 5 * 10^14 seconds
+     * away, which no time of day can bring back into the range. */
+    if (full_year < 1970 - INT64_C(16777216) || full_year > 1970 + INT64_C(16777216)) return -1;
+
+    /* The March year and its month, 3 (March) to 14 (February). */
+    int64_t const march_year = month_index < 2 ? full_year - 1 : full_year;
+    uint16_t const march_month = (uint16_t)(month_index < 2 ? month_index + 13 : month_index + 1);
+    int64_t const days_of_years = days_to_march_year((uint32_t)(march_year + (int64_t)CYCLE_YEARS)) -
+                                  days_to_march_year(UINT32_C(1969) + CYCLE_YEARS);
+    /* 1969-03-01 is 306 days before 1970-01-01. */
+    int64_t const days = days_of_years + ((uint16_t)(march_month * 979U - 2919U) >> 5) - 306;
+
+    int64_t const t = days * EPOCHA_SECONDS_PER_DAY + seconds;
+    if (t < INT32_MIN || t > INT32_MAX) return -1;
+    return (int32_t)t;
+}
+
+int32_t epocha_timegm(const struct tm* tm) {
+    /* Fields as int32_t, whatever the types of the members. */
+    int32_t const year = tm->tm_year;
+    int32_t const month = tm->tm_mon;
+    int32_t const day = tm->tm_mday;
+    int32_t const hour = tm->tm_hour;
+    int32_t const minute = tm->tm_min;
+    int32_t const second = tm->tm_sec;
+    /* Fields in their calendar ranges (a second of 60 too) in the years
+     * 1901 to 2038 pack in 32 bits. A count from one of the two years at
+     * the ends that lies outside the range wraps to the other sign. */
+    if ((uint32_t)year - 1U < 138U && (uint32_t)month < 12U && (uint32_t)day - 1U < 31U &&
+        (uint32_t)hour < 24U && (uint32_t)minute < 60U && (uint32_t)second <= 60U) {
+        epocha_time_fields f;
+        f.year = (uint16_t)(year + 1900);
+        f.month = (uint16_t)(month + 1);
+        f.day = (uint16_t)day;
+        f.hour = (uint16_t)hour;
+        f.minute = (uint16_t)minute;
+        f.second = (uint16_t)second;
+        int32_t const t = to_signed(pack_carried(f.year, f.month, &f));
+        if ((year == 1 && t >= 0) || (year == 138 && t < 0)) return -1;
+        return t;
+    }
+    return timegm_of_any_fields(year, month, day, hour, minute, second);
+}
