@@ -35,6 +35,9 @@ const char epocha_day_names[7][4] EPOCHA_FLASH = {"Thu", "Fri", "Sat", "Sun", "M
 
 /* ---- Arithmetic */
 
+/* A quotient (a * b) >> s with s of 16 or more is written as the high 16
+ * bits of the product shifted on, so that an 8-bit processor shifts 16 bits
+ * and not 32. */
 static uint32_t product16(uint16_t a, uint16_t b) {
     return (uint32_t)a * b;
 }
@@ -54,146 +57,152 @@ static int32_t to_signed(uint32_t u) {
  * ends in one, first 1904-02-29, up to 2038; 1900-03-01 is a Thursday, as
  * 1970-01-01 is.
  */
-typedef struct moment {
-    epocha_time_fields fields;
+/* What the date text and struct tm need besides the fields. */
+typedef struct day_number {
     uint16_t day;         /* [652, 50363] from 1900-03-01 */
     uint16_t day_of_year; /* [0, 365], March 1 first */
-} moment;
+} day_number;
 
 /* 86400 = 2^7 * 675: a count moved on to 1900-03-01 needs 33 bits, so its
  * low 7 bits are set aside and the 128-second steps are counted. */
 #define STEPS_PER_DAY 675U
 #define STEPS_TO_1901_12_13 UINT32_C(440684) /* 2^31 s before 1970, from 1900-03-01 */
 
-static moment split_time(int32_t t) {
-    moment m;
+/* The year, month and day of `day` from 1900-03-01, and where `number` is
+ * not NULL, the day and the day of its March year. */
+static void split_date(uint16_t day, epocha_time_fields* f, day_number* number) {
+    /* Four March years hold 1461 days, the last ending in a leap day: the
+     * four years are day * 45934 / 2^26, exact below 94519, and the years
+     * within them each 365 days but the last. */
+    uint8_t const fours = (uint8_t)((uint16_t)(product16(day, 45934U) >> 16) >> 10); /* [0, 34] */
+    uint16_t day_of_year = (uint16_t)(day - fours * 1461U);                          /* [0, 1460] */
+    uint16_t year = (uint16_t)(1900U + fours * 4U);
+    for (uint8_t k = 0; k < 3 && day_of_year >= 365U; ++k) {
+        day_of_year = (uint16_t)(day_of_year - 365U);
+        ++year;
+    }
+    /* day_of_year: [0, 365] */
+
+    /* The month, March 3 to February 14, and the day of the month, from
+     * (2141 * day_of_year + 197913) / 2^16 and the days before the month,
+     * (979 * month - 2919) / 32. */
+    uint8_t month = (uint8_t)((product16(day_of_year, 2141U) + UINT32_C(197913)) >> 16); /* [3, 14] */
+    f->day = (uint16_t)(day_of_year - ((uint16_t)(month * 979U - 2919U) >> 5) + 1U);
+    if (month > 12) {
+        /* January and February close the March year before. */
+        month = (uint8_t)(month - 12U);
+        ++year;
+    }
+    f->year = year;
+    f->month = month;
+    if (number != NULL) {
+        number->day = day;
+        number->day_of_year = day_of_year;
+    }
+}
+
+/* The fields of t, and where `number` is not NULL, its day number. */
+static epocha_time_fields split_time(int32_t t, day_number* number) {
+    epocha_time_fields f;
     /* t + 2^31: the seconds from 1901-12-13 20:45:52, the range's start. */
     uint32_t const from_start = (uint32_t)t ^ UINT32_C(0x80000000);
     uint32_t const steps = (from_start >> 7) + STEPS_TO_1901_12_13; /* [440684, 33995115] */
-    uint16_t const low_seconds = (uint16_t)(from_start & 127U);     /* [0, 127] */
+    uint8_t const low_seconds = (uint8_t)(from_start & 127U);       /* [0, 127] */
 
-    /* The day from the top 16 bits of the steps times 1024 / 675, rounded
-     * down: at most 2 short of the day, which the loop makes up. */
-    uint16_t day = (uint16_t)(product16((uint16_t)(steps >> 10), 49710U) >> 15);
-    uint32_t rest = steps - product16(day, STEPS_PER_DAY);
+    /* The day from the top 16 bits of the steps times 1024 / 675, as
+     * x + x * 33884 / 2^16 rounded down, is at most 2 short of the day; the
+     * steps left over are then below 3 * 675 and fit 16 bits, so their low
+     * 16 bits are all of them. */
+    uint16_t const top = (uint16_t)(steps >> 10); /* [430, 33198] */
+    uint16_t day = (uint16_t)(top + (uint16_t)(product16(top, 33884U) >> 16));
+    uint16_t rest = (uint16_t)((uint16_t)steps - (uint16_t)(day * STEPS_PER_DAY));
     while (rest >= STEPS_PER_DAY) {
-        rest -= STEPS_PER_DAY;
+        rest = (uint16_t)(rest - STEPS_PER_DAY);
         ++day;
     }
     /* rest: [0, 674] steps into the day. */
 
     /* The second of the day over 16 is below 5400, and its hour is that
      * over 225: x * 4661 / 2^20 is exact below 7037. */
-    uint16_t const sixteenths = (uint16_t)((uint16_t)rest * 8U + (low_seconds >> 4)); /* [0, 5399] */
-    uint16_t const hour = (uint16_t)(product16(sixteenths, 4661U) >> 20);             /* [0, 23] */
+    uint16_t const sixteenths = (uint16_t)(rest * 8U + (low_seconds >> 4)); /* [0, 5399] */
+    uint8_t const hour = (uint8_t)((uint16_t)(product16(sixteenths, 4661U) >> 16) >> 4);
     uint16_t const in_hour = (uint16_t)((uint16_t)(sixteenths - hour * 225U) * 16U + (low_seconds & 15U));
     /* in_hour: [0, 3599]; over 60 by x * 4370 / 2^18, exact below 4681. */
-    uint16_t const minute = (uint16_t)(product16(in_hour, 4370U) >> 18); /* [0, 59] */
-
-    /* Four March years hold 1461 days, the last ending in a leap day: the
-     * year is (4 * day + 3) / 1461, here as (day * 91867 + 70284) / 2^25,
-     * which is exact over the range and formed in 32 bits. */
-    uint16_t const year = (uint16_t)((((product16(day, 26331U) + UINT32_C(70284)) >> 16) + day) >> 9); /* [1, 137] */
-    uint16_t const day_of_year = (uint16_t)(day - year * 365U - (year >> 2)); /* [0, 365] */
-
-    /* The month, March 3 to February 14, and the day of the month, from
-     * (2141 * day_of_year + 197913) / 2^16 and the days before the month,
-     * (979 * month - 2919) / 32. */
-    uint16_t month = (uint16_t)((product16(day_of_year, 2141U) + UINT32_C(197913)) >> 16); /* [3, 14] */
-    m.fields.day = (uint16_t)(day_of_year - ((uint16_t)(month * 979U - 2919U) >> 5) + 1U);
-    m.fields.year = (uint16_t)(1900U + year);
-    if (month > 12) {
-        /* January and February close the March year before. */
-        month = (uint16_t)(month - 12U);
-        ++m.fields.year;
-    }
-    m.fields.month = month;
-    m.fields.hour = hour;
-    m.fields.minute = minute;
-    m.fields.second = (uint16_t)(in_hour - minute * 60U);
-    m.day = day;
-    m.day_of_year = day_of_year;
-    return m;
+    uint8_t const minute = (uint8_t)((uint16_t)(product16(in_hour, 4370U) >> 16) >> 2); /* [0, 59] */
+    f.hour = hour;
+    f.minute = minute;
+    f.second = (uint16_t)(in_hour - minute * 60U);
+    split_date(day, &f, number);
+    return f;
 }
 
-/* day % 7 for day [0, 65535]: the quotient is day * 74899 / 2^19, with the
- * 17-bit factor as 2^16 + 9363. */
-static uint16_t remainder_of_week(uint16_t day) {
-    uint16_t const weeks = (uint16_t)(((product16(day, 9363U) >> 16) + day) >> 3);
-    return (uint16_t)(day - weeks * 7U);
+/* day % 7 for day [0, 57345]: the quotient is day * 74899 / 2^19, with the
+ * 17-bit factor as 2^16 + 9363, and day + day * 9363 / 2^16 fits 16 bits. */
+static uint8_t remainder_of_week(uint16_t day) {
+    uint16_t const weeks = (uint16_t)(day + (uint16_t)(product16(day, 9363U) >> 16)) >> 3;
+    return (uint8_t)(day - weeks * 7U);
 }
 
 epocha_time_fields epocha_unpack_time(int32_t t) {
-    return split_time(t).fields;
+    return split_time(t, NULL);
 }
 
 /* ---- Packing */
 
-/* The days before month [1, 13] of a common year, 13 standing for the
- * whole year: 31 days for January, then from March on the days before it
- * in a year that starts with March, (979 * month - 2919) / 32, and 59. */
-static uint16_t days_before_month(uint16_t month) {
-    if (month <= 2) return month == 1 ? 0U : 31U;
-    return (uint16_t)(59U + ((uint16_t)(month * 979U - 2919U) >> 5));
-}
-
 /*
  * The Unix time of the fields modulo 2^32; exact for the fields of every
- * signed 32-bit count. year is the year after months beyond 13 have been
- * carried into it, [-1, 70996], month [1, 13].
+ * signed 32-bit count.
  */
-static uint32_t pack_carried(int32_t year, uint16_t month, epocha_time_fields const* f) {
-    /* Day of the year in 16 bits: day 0 wraps to 65535, and the sum wraps
-     * with it, so day 0 of any month but January is the last day before
-     * it. year & 3 is the remainder of the floored division by 4, and a
-     * year with remainder 0 is a leap year. */
-    uint16_t before = days_before_month(month);
-    if (month > 2 && ((uint32_t)year & 3U) == 0) ++before;
-    uint16_t const day_of_year = (uint16_t)(f->day + before - 1U);
-
-    /* The days of the years from 1970 up to the given one, with one leap
-     * day for each February 29 before its January 1: 365 * (year - 1970)
-     * plus floor((year + 3) / 4) - 493, where year + 3 >= 2. */
-    uint32_t const years = (uint32_t)year - EPOCHA_BASE_YEAR;
-    uint32_t const days = years * 365U + (((uint32_t)year + 3U) >> 2) - 493U + day_of_year;
-
-    /* Everything below wraps modulo 2^32; minute * 60 wraps modulo 2^16 first. */
-    uint32_t t = days * (uint32_t)EPOCHA_SECONDS_PER_DAY;
-    t += product16(f->hour, 3600U);
-    t += (uint16_t)(f->minute * 60U);
-    t += f->second;
-    return t;
-}
-
-/* Months 1 to 13 have their days before them (13 the whole year); any other
- * month is first carried into the year, so that month and year are those
- * of the same first day. */
-static uint32_t pack_fields(epocha_time_fields const* f) {
-    int32_t year = f->year;
-    uint16_t month = f->month;
+int32_t epocha_pack_time(epocha_time_fields f) {
+    uint16_t month = f.month;
+    /* Months 1 to 13 have their days before them (13 the whole year); any
+     * other month is first carried into the year, so that month and year
+     * are those of the same first day. */
+    int32_t year = f.year;
     if ((uint16_t)(month - 1U) >= 13U) {
         if (month == 0) {
             year -= 1;
             month = 12;
         } else {
             /* (month - 1) / 12 as (month - 1) * 43691 / 2^19, exact below 2^17. */
-            uint16_t const carried = (uint16_t)(product16((uint16_t)(month - 1U), 43691U) >> 19);
+            uint16_t const carried = (uint16_t)((uint16_t)(product16((uint16_t)(month - 1U), 43691U) >> 16) >> 3);
             year += carried;
             month = (uint16_t)(month - carried * 12U);
         }
     }
-    return pack_carried(year, month, f);
-}
+    /* year: [-1, 70996], month: [1, 13] */
 
-int32_t epocha_pack_time(epocha_time_fields fields) {
-    return to_signed(pack_fields(&fields));
+    /* The days before the month of a common year, 13 standing for the whole
+     * year: 0 for January, 31 for February, and from March on 59 and the
+     * days before it in a year that starts with March, (979 * month - 2919)
+     * / 32. A year with remainder 0 modulo 4 (year & 3, of the floored
+     * division) is a leap year, with a day more from March on. */
+    uint16_t before = month == 1 ? 0U : 31U;
+    if (month > 2) {
+        before = (uint16_t)(59U + ((uint16_t)(month * 979U - 2919U) >> 5));
+        if (((uint32_t)year & 3U) == 0) ++before;
+    }
+    /* Day of the year in 16 bits: day 0 wraps to 65535, and the sum wraps
+     * with it, so day 0 of any month but January is the last day before
+     * it. */
+    uint16_t const day_of_year = (uint16_t)(f.day + before - 1U);
+
+    /* The days of the years from 1970 up to the given one, with one leap
+     * day for each February 29 before its January 1: 365 * (year - 1970)
+     * plus floor((year + 3) / 4) - 493, where year + 3 >= 2. */
+    uint32_t const days = ((uint32_t)year - EPOCHA_BASE_YEAR) * 365U + (((uint32_t)year + 3U) >> 2) - 493U +
+                          day_of_year;
+
+    /* Everything below wraps modulo 2^32; minute * 60 wraps modulo 2^16 first. */
+    return to_signed((days * 24U + f.hour) * (uint32_t)EPOCHA_SECONDS_PER_HOUR + (uint16_t)(f.minute * 60U) +
+                     f.second);
 }
 
 /* ---- Text */
 
 /* Two digits of n, [0, 99]: the tens are n * 205 / 2^11, exact below 1024. */
-static void put_two_digits(char* at, uint16_t n) {
-    uint16_t const tens = (uint16_t)(n * 205U) >> 11;
+static void put_two_digits(char* at, uint8_t n) {
+    uint8_t const tens = (uint8_t)((uint16_t)(n * 205U) >> 11);
     at[0] = (char)('0' + tens);
     at[1] = (char)('0' + (n - tens * 10U));
 }
@@ -206,8 +215,8 @@ static void put_five_digits(char* at, uint32_t n) {
     /* rest / 100 as rest * 5243 / 2^19, exact below 43690. */
     uint16_t const hundreds = (uint16_t)(product16(rest, 5243U) >> 19);
     at[0] = (char)('0' + first);
-    put_two_digits(at + 1, hundreds);
-    put_two_digits(at + 3, (uint16_t)(rest - hundreds * 100U));
+    put_two_digits(at + 1, (uint8_t)hundreds);
+    put_two_digits(at + 3, (uint8_t)(rest - hundreds * 100U));
 }
 
 size_t epocha_decimal_text(int32_t n, char out[12]) {
@@ -251,7 +260,7 @@ size_t epocha_number_text(int32_t n, int16_t width, char out[11]) {
 
 size_t epocha_two_digit_text(int32_t n, char out[3]) {
     if (n >= 0 && n < 100) {
-        put_two_digits(out, (uint16_t)n);
+        put_two_digits(out, (uint8_t)n);
     } else {
         /* Every other number has two characters or more in decimal. */
         char decimal[12];
@@ -274,74 +283,72 @@ size_t epocha_format_time(int32_t t, char out[25]) {
     /* An unpacked count has a day [1, 31], an hour, minute and second of
      * two digits and a year [1901, 2038] of four, so every character has
      * its fixed place in "Www Mmm dd hh:mm:ss yyyy". */
-    moment const m = split_time(t);
-    epocha_time_fields const* const f = &m.fields;
-    put_name(out, epocha_day_names[remainder_of_week(m.day)]);
+    day_number number;
+    epocha_time_fields const fields = split_time(t, &number);
+    epocha_time_fields const* const f = &fields;
+    put_name(out, epocha_day_names[remainder_of_week(number.day)]);
     put_name(out + 4, epocha_month_names[f->month - 1U]);
-    put_two_digits(out + 8, f->day);
+    put_two_digits(out + 8, (uint8_t)f->day);
     if (f->day < 10) out[8] = ' ';
     out[10] = ' ';
-    put_two_digits(out + 11, f->hour);
+    put_two_digits(out + 11, (uint8_t)f->hour);
     out[13] = ':';
-    put_two_digits(out + 14, f->minute);
+    put_two_digits(out + 14, (uint8_t)f->minute);
     out[16] = ':';
-    put_two_digits(out + 17, f->second);
+    put_two_digits(out + 17, (uint8_t)f->second);
     out[19] = ' ';
-    uint16_t const century = f->year >= 2000 ? 20U : 19U;
+    uint8_t const century = f->year >= 2000 ? 20U : 19U;
     put_two_digits(out + 20, century);
-    put_two_digits(out + 22, (uint16_t)(f->year - century * 100U));
+    put_two_digits(out + 22, (uint8_t)(f->year - century * 100U));
     out[24] = '\0';
     return 24;
 }
 
 /* ---- Reading number text */
 
-#define NOT_A_DIGIT 16U
-
+/* The value of a hexadecimal digit, 16 for any other byte. */
 static uint8_t hex_digit_value(char c) {
     uint8_t const b = (uint8_t)c;
     if ((uint8_t)(b - '0') < 10U) return (uint8_t)(b - '0');
     uint8_t const letter = (uint8_t)((b | 0x20U) - 'a'); /* either case */
-    return letter < 6U ? (uint8_t)(letter + 10U) : (uint8_t)NOT_A_DIGIT;
+    return letter < 6U ? (uint8_t)(letter + 10U) : 16U;
 }
 
 int32_t epocha_text_to_long(char const* s, size_t length) {
-    size_t i = 0;
-    while (i < length && s[i] == ' ') ++i;
+    if (length == 0) return 0; /* and s may be NULL */
+    char const* const end = s + length;
+    while (s != end && *s == ' ') ++s;
 
     uint8_t negative = 0;
-    if (i < length && (s[i] == '+' || s[i] == '-')) {
-        negative = s[i] == '-';
-        ++i;
+    if (s != end && (*s == '+' || *s == '-')) negative = *s++ == '-';
+    uint8_t base = 10;
+    if (s != end && *s == '$') {
+        base = 16;
+        ++s;
     }
-    uint8_t const hexadecimal = i < length && s[i] == '$';
-    if (hexadecimal) ++i;
-    if (i == length) return 0; /* no digit at all */
+    if (s == end) return 0; /* no digit at all */
 
     /* The value is gathered in unsigned arithmetic, never past the limit,
      * and the sign applied last. */
     uint32_t value = 0;
-    if (hexadecimal) {
-        uint8_t significant = 0;
-        for (; i < length; ++i) {
-            uint8_t const d = hex_digit_value(s[i]);
-            if (d == NOT_A_DIGIT) return 0;
-            if (value == 0 && d == 0) continue; /* leading zero */
-            if (++significant > 8) return 0;
+    uint8_t significant = 0;
+    while (s != end) {
+        uint8_t const d = hex_digit_value(*s++);
+        if (d >= base) return 0;
+        if (value == 0 && d == 0) continue; /* leading zero */
+        ++significant;
+        if (base == 16) {
+            if (significant > 8) return 0; /* more than 32 bits */
             value = value << 4 | d;
-        }
-    } else {
-        while (i < length && s[i] == '0') ++i; /* leading zeros */
-        /* Ten significant digits at most: 10^10 is past every 32-bit value. */
-        if (length - i > 10) return 0;
-        for (; i < length; ++i) {
-            uint8_t const d = (uint8_t)((uint8_t)s[i] - '0');
-            if (d > 9) return 0;
-            /* 2147483647, or 2147483648 after "-", is the largest. */
-            if (value >= UINT32_C(214748364) && (value > UINT32_C(214748364) || d > 7U + negative)) return 0;
+        } else {
+            /* Nine digits stay below 10^9; a tenth one on 214748365 or more
+             * is past every 32-bit count, and below it the sum fits. */
+            if (significant > 10 || (significant == 10 && value >= UINT32_C(214748365))) return 0;
             value = value * 10U + d;
         }
     }
+    /* Decimal is the signed range: 2147483647, or 2147483648 after "-". */
+    if (base == 10 && value > UINT32_C(2147483647) + negative) return 0;
     if (negative) value = 0U - value;
     return to_signed(value);
 }
@@ -349,8 +356,9 @@ int32_t epocha_text_to_long(char const* s, size_t length) {
 /* ---- struct tm */
 
 struct tm* epocha_gmtime_r(int32_t t, struct tm* out) {
-    moment const m = split_time(t);
-    epocha_time_fields const* const f = &m.fields;
+    day_number number;
+    epocha_time_fields const fields = split_time(t, &number);
+    epocha_time_fields const* const f = &fields;
     /* Each value is cast to the narrowest type that holds its range: struct
      * tm has int members in most C libraries, int8_t and int16_t ones in
      * avr-libc's. */
@@ -362,13 +370,13 @@ struct tm* epocha_gmtime_r(int32_t t, struct tm* out) {
     out->tm_mon = (int8_t)(f->month - 1U);
     out->tm_year = (int16_t)(f->year - 1900U);
     /* 1900-03-01 is a Thursday, weekday 4 from Sunday. */
-    out->tm_wday = (int8_t)remainder_of_week((uint16_t)(m.day + 4U));
+    out->tm_wday = (int8_t)remainder_of_week((uint16_t)(number.day + 4U));
     /* January 1 is day 306 of the March year before; March 1 is day 59 of a
      * common year and 60 of a leap year. */
     if (f->month <= 2) {
-        out->tm_yday = (int16_t)(m.day_of_year - 306U);
+        out->tm_yday = (int16_t)(number.day_of_year - 306U);
     } else {
-        out->tm_yday = (int16_t)(m.day_of_year + ((f->year & 3U) == 0 ? 60U : 59U));
+        out->tm_yday = (int16_t)(number.day_of_year + ((f->year & 3U) == 0 ? 60U : 59U));
     }
     out->tm_isdst = 0;
     return out;
@@ -444,7 +452,7 @@ int32_t epocha_timegm(const struct tm* tm) {
         f.hour = (uint16_t)hour;
         f.minute = (uint16_t)minute;
         f.second = (uint16_t)second;
-        int32_t const t = to_signed(pack_carried(f.year, f.month, &f));
+        int32_t const t = epocha_pack_time(f);
         if ((year == 1 && t >= 0) || (year == 138 && t < 0)) return -1;
         return t;
     }
