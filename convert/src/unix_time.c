@@ -165,7 +165,8 @@ int32_t epocha_pack_time(epocha_time_fields f) {
             month = 12;
         } else {
             /* (month - 1) / 12 as (month - 1) * 43691 / 2^19, exact below 2^17. */
-            uint16_t const carried = (uint16_t)((uint16_t)(product16((uint16_t)(month - 1U), 43691U) >> 16) >> 3);
+            uint16_t const carried =
+                (uint16_t)((uint16_t)(product16((uint16_t)(month - 1U), 43691U) >> 16) >> 3);
             year += carried;
             month = (uint16_t)(month - carried * 12U);
         }
@@ -190,8 +191,8 @@ int32_t epocha_pack_time(epocha_time_fields f) {
     /* The days of the years from 1970 up to the given one, with one leap
      * day for each February 29 before its January 1: 365 * (year - 1970)
      * plus floor((year + 3) / 4) - 493, where year + 3 >= 2. */
-    uint32_t const days = ((uint32_t)year - EPOCHA_BASE_YEAR) * 365U + (((uint32_t)year + 3U) >> 2) - 493U +
-                          day_of_year;
+    uint32_t const days =
+        ((uint32_t)year - EPOCHA_BASE_YEAR) * 365U + (((uint32_t)year + 3U) >> 2) - 493U + day_of_year;
 
     /* Everything below wraps modulo 2^32; minute * 60 wraps modulo 2^16 first. */
     return to_signed((days * 24U + f.hour) * (uint32_t)EPOCHA_SECONDS_PER_HOUR + (uint16_t)(f.minute * 60U) +
@@ -387,10 +388,10 @@ struct tm* epocha_gmtime_r(int32_t t, struct tm* out) {
 /* floor(n / 12) for every int32_t n, as floor(floor(n / 4) / 3), each on an
  * unsigned value moved up by a multiple of the divisor. */
 static int32_t floor_twelfth(int32_t n) {
-    uint32_t const quarters = ((uint32_t)n ^ UINT32_C(0x80000000)) >> 2;     /* floor(n / 4) + 2^29 */
-    uint32_t const moved = quarters + UINT32_C(0x40000000);                   /* floor(n / 4) + 3 * 2^29 */
+    uint32_t const quarters = ((uint32_t)n ^ UINT32_C(0x80000000)) >> 2; /* floor(n / 4) + 2^29 */
+    uint32_t const moved = quarters + UINT32_C(0x40000000);              /* floor(n / 4) + 3 * 2^29 */
     uint32_t const third = (uint32_t)(((uint64_t)moved * UINT64_C(0xAAAAAAAB)) >> 33); /* exact for 32 bits */
-    return (int32_t)third - (int32_t)0x20000000L;
+    return (int32_t)third - INT32_C(0x20000000);
 }
 
 /* The days from 0000-03-01 to March 1 of March year y, [0, 2^26), plus

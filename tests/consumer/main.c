@@ -14,8 +14,7 @@ int main(int argc, char** argv) {
     (void)argv;
     epocha_format_time(t, text);
     round_trip = epocha_pack_time(epocha_unpack_time(t)) == t &&
-                 epocha_timegm(epocha_gmtime_r(t, &tm)) == t &&
-                 epocha_text_to_long("1234567890", 10) == t;
+                 epocha_timegm(epocha_gmtime_r(t, &tm)) == t && epocha_text_to_long("1234567890", 10) == t;
     printf("%s %s\n", text, round_trip ? "round trip" : "MISMATCH");
     return round_trip ? 0 : 1;
 }
