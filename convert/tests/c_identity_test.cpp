@@ -31,7 +31,6 @@
 
 namespace {
 
-
 using epocha::testing::draw;
 using epocha::testing::failure_log;
 
@@ -148,6 +147,7 @@ void generate_records() {
         }
     }
     // And any fields at all.
+    // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same fields on every run
     std::mt19937 random{20261224};
     for (int i = 0; i < (1 << 22); ++i) {
         auto const field = [&] { return u16(draw(random)); };
@@ -170,56 +170,16 @@ void generate_texts() {
     // Numbers around every limit, and every one of these with the prefixes
     // and suffixes below.
     const std::string_view kNumbers[] = {
-        "0",
-        "1",
-        "9",
-        "10",
-        "99999",
-        "100000",
-        "999999999",
-        "1000000000",
-        "2147483647",
-        "2147483648",
-        "2147483649",
-        "2147483650",
-        "2999999999",
-        "4294967295",
-        "4294967296",
-        "9999999999",
-        "10000000000",
-        "21474836470",
-        "$0",
-        "$1",
-        "$f",
-        "$F",
-        "$7FFFFFFF",
-        "$80000000",
-        "$ffffffff",
-        "$FFFFFFFF",
-        "$100000000",
-        "$0FFFFFFFF",
-        "$1A",
-        "$g",
-        "$",
-        "",
-        "12a",
-        "1 2",
-        "0x10",
-        "\x80",
-        "1\t",
-        "\t1",
-        "+",
-        "-",
-        "+-1",
-        "--1",
-        "$-1",
-        "1$",
-        "$$1",
-        "1e5",
-        "\xff"
-        "1",
-        "1"
-        "\xff",
+        "0",          "1",          "9",          "10",         "99999",       "100000",
+        "999999999",  "1000000000", "2147483647", "2147483648", "2147483649",  "2147483650",
+        "2999999999", "4294967295", "4294967296", "9999999999", "10000000000", "21474836470",
+        "$0",         "$1",         "$f",         "$F",         "$7FFFFFFF",   "$80000000",
+        "$ffffffff",  "$FFFFFFFF",  "$100000000", "$0FFFFFFFF", "$1A",         "$g",
+        "$",          "",           "12a",        "1 2",        "0x10",        "\x80",
+        "1\t",        "\t1",        "+",          "-",          "+-1",         "--1",
+        "$-1",        "1$",         "$$1",        "1e5",
+        "\3771",  // the byte 0xFF before a digit
+        "1\xff",
     };
     const std::string_view kPrefixes[] = {"",   " ", "   ",         "-",    "+", " -",
                                           " +", "0", "00000000000", "-000", "\t"};
@@ -235,6 +195,7 @@ void generate_texts() {
         }
     }
     // Decimal and hexadecimal texts of every length with leading zeros.
+    // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same texts on every run
     std::mt19937 random{7};
     for (int i = 0; i < (1 << 20); ++i) {
         std::uint32_t const v = draw(random) >> (draw(random) & 31);
@@ -242,9 +203,11 @@ void generate_texts() {
         int const zeros = static_cast<int>(draw(random) % 12);
         char const* const sign = i % 3 == 0 ? "-" : i % 3 == 1 ? "+" : "";
         if (i % 2 == 0) {
-            std::snprintf(text, sizeof text, "%s%0*lu", sign, zeros + 1, static_cast<unsigned long>(v));
+            static_cast<void>(
+                std::snprintf(text, sizeof text, "%s%0*lu", sign, zeros + 1, static_cast<unsigned long>(v)));
         } else {
-            std::snprintf(text, sizeof text, "%s$%0*lX", sign, zeros + 1, static_cast<unsigned long>(v));
+            static_cast<void>(
+                std::snprintf(text, sizeof text, "%s$%0*lX", sign, zeros + 1, static_cast<unsigned long>(v)));
         }
         check_reading(text);
     }
@@ -263,6 +226,7 @@ void generate_number_widths() {
             check_number_text(n, static_cast<std::int16_t>(width));
         }
     }
+    // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same numbers on every run
     std::mt19937 random{42};
     for (int i = 0; i < (1 << 22); ++i) {
         auto const n = static_cast<std::int32_t>(draw(random) >> (draw(random) & 31)) * (i % 2 == 0 ? 1 : -1);

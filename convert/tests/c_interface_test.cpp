@@ -31,7 +31,7 @@ struct guarded_text {
     guarded_text() { bytes.fill(unwritten); }
 
     // The text, with a failure where its NUL or the bytes after are wrong.
-    std::string_view check(std::size_t length) const {
+    [[nodiscard]] std::string_view check(std::size_t length) const {
         EXPECT_LT(length, Room);
         EXPECT_EQ(bytes[length], '\0');
         for (std::size_t i = Room; i < bytes.size(); ++i) EXPECT_EQ(bytes[i], unwritten) << "byte " << i;
@@ -281,7 +281,12 @@ TEST(CInterface, TimegmCarriesFieldsOfAnyValue) {
         SCOPED_TRACE(c.what);
         std::tm const before = c.tm;
         EXPECT_EQ(epocha_timegm(&c.tm), c.t);
-        EXPECT_EQ(std::memcmp(&before, &c.tm, sizeof before), 0) << "changed *tm";
+        EXPECT_TRUE(before.tm_year == c.tm.tm_year && before.tm_mon == c.tm.tm_mon &&
+                    before.tm_mday == c.tm.tm_mday && before.tm_hour == c.tm.tm_hour &&
+                    before.tm_min == c.tm.tm_min && before.tm_sec == c.tm.tm_sec &&
+                    before.tm_wday == c.tm.tm_wday && before.tm_yday == c.tm.tm_yday &&
+                    before.tm_isdst == c.tm.tm_isdst)
+            << "changed *tm";
     }
 }
 

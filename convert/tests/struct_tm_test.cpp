@@ -23,7 +23,6 @@
 
 namespace {
 
-
 using epocha::testing::draw;
 using epocha::testing::failure_log;
 
@@ -121,6 +120,7 @@ void check_fields(int year, int month, int day, int hour, int minute, int second
 // Fields of every scale: each one within +-2^k for every k, the others
 // in their calendar ranges or scaled too, so that large values cancel.
 void generate_fields(int rounds) {
+    // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same fields on every run
     std::mt19937 random{1901};
     auto const within = [&](int bits) {
         if (bits >= 31) return static_cast<int>(static_cast<std::int32_t>(draw(random)));

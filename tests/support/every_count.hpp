@@ -8,11 +8,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <random>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
 // libc++ built without threads (WASI) has neither <thread> nor <mutex>.
@@ -88,15 +91,26 @@ struct sweep {
 // Reads "--slice=k/n" (k from 1) and "--threads=n" from a test program's
 // arguments into `s`; false if an argument is neither these nor `other`.
 inline bool read_sweep_arguments(int argc, char** argv, sweep& s, char const* other, bool& other_given) {
+    auto const number = [](std::string_view text, unsigned& value) {
+        auto const [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return error == std::errc{} && end == text.data() + text.size() && value > 0;
+    };
     for (int i = 1; i < argc; ++i) {
+        std::string_view const argument = argv[i];
+        std::string_view const slice = "--slice=";
+        std::string_view const threads = "--threads=";
         unsigned k = 0;
         unsigned n = 0;
-        if (std::sscanf(argv[i], "--slice=%u/%u", &k, &n) == 2 && k >= 1 && k <= n) {
+        std::size_t const slash = argument.find('/');
+        if (argument.substr(0, slice.size()) == slice && slash != std::string_view::npos &&
+            number(argument.substr(slice.size(), slash - slice.size()), k) &&
+            number(argument.substr(slash + 1), n) && k <= n) {
             s.slice = k - 1;
             s.slices = n;
-        } else if (std::sscanf(argv[i], "--threads=%u", &n) == 1 && n >= 1) {
+        } else if (argument.substr(0, threads.size()) == threads &&
+                   number(argument.substr(threads.size()), n)) {
             s.threads = n;
-        } else if (other != nullptr && std::strcmp(argv[i], other) == 0) {
+        } else if (other != nullptr && argument == other) {
             other_given = true;
         } else {
             std::printf("unknown argument %s\n", argv[i]);
