@@ -6,8 +6,8 @@
 // The calendar is asked for the fields of each minute and for the text of
 // each day; the text of a minute is its day's with the hour and minute put
 // in, and the fields and text of each second are the minute's with the
-// second put in (there are no leap seconds). The range is split over all
-// hardware threads.
+// second put in (there are no leap seconds). The range is split over one
+// thread per processor that the process may run on.
 #include <epocha/unix_time.hpp>
 
 #include "chrono_reference.hpp"
@@ -24,6 +24,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace {
 
@@ -110,11 +114,26 @@ std::int64_t check_minutes(std::int64_t first, std::int64_t end) {
     return checked;
 }
 
+// One thread per processor that the process may run on: on Linux the
+// processors of its affinity mask, which taskset and cpusets narrow (the
+// hardware's count would put 15 threads on 2 processors); elsewhere the
+// hardware's count.
+unsigned usable_threads() {
+#ifdef __linux__
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        return static_cast<unsigned>(std::max(1, CPU_COUNT(&allowed)));
+    }
+#endif
+    return std::max(1U, std::thread::hardware_concurrency());
+}
+
 }  // namespace
 
 int main() {
     auto const began = std::chrono::steady_clock::now();
-    unsigned const threads = std::max(1U, std::thread::hardware_concurrency());
+    unsigned const threads = usable_threads();
 
     // Tasks are handed out by number and each worker keeps its own count:
     // 32-bit Arm before v6K and 32-bit MIPS have no lock-free 64-bit
