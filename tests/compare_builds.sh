@@ -12,9 +12,9 @@ if (($# < 2)); then
     exit 2
 fi
 
-# One run a line: where standard output goes (pipe, full or closed), the
-# program, then its arguments, all separated by "|" (an empty field is an
-# empty argument).
+# One run a line: where standard output goes (pipe, full, closed, or
+# readonly: open for reading only), the program, then its arguments, all
+# separated by "|" (an empty field is an empty argument).
 runs=$(cat <<'RUNS'
 pipe|epo2cal
 pipe|epo2cal|
@@ -56,6 +56,8 @@ full|epotry|0
 closed|epo2cal|0
 closed|cal2epo|01/01/1970
 closed|epotry
+readonly|epo2cal|0
+readonly|cal2epo
 RUNS
 )
 
@@ -80,6 +82,7 @@ results() {
             pipe) "${launcher[@]}" "$program" "${args[@]}" > "$output" 2> /dev/null || status=$? ;;
             full) "${launcher[@]}" "$program" "${args[@]}" > /dev/full 2> /dev/null || status=$? ;;
             closed) "${launcher[@]}" "$program" "${args[@]}" >&- 2> /dev/null || status=$? ;;
+            readonly) "${launcher[@]}" "$program" "${args[@]}" 1< /dev/null 2> /dev/null || status=$? ;;
         esac
         [[ $target == pipe ]] || : > "$output"
         echo "$status $(sha256sum < "$output" | cut -c1-16) ${run[*]}"
