@@ -14,7 +14,12 @@ fi
 
 # One run a line: where standard output goes (pipe, full, closed, or
 # readonly: open for reading only), the program, then its arguments, all
-# separated by "|" (an empty field is an empty argument).
+# separated by "|" (an empty field is an empty argument). An argument's
+# \t and \xHH stand for the byte, as printf's %b reads them: tabs and
+# control characters separate arguments, bytes from 127 up do not. The
+# bytes above 127 here are no UTF-8, which Wine hands to a Windows program
+# unchanged; a character of UTF-8 reaches it as the byte of the Windows
+# code page (é, C3 A9, as E9), so no run has one.
 runs=$(cat <<'RUNS'
 pipe|epo2cal
 pipe|epo2cal|
@@ -31,6 +36,11 @@ pipe|epo2cal|12x
 pipe|epo2cal| 42
 pipe|epo2cal|12 34
 pipe|epo2cal|*
+pipe|epo2cal|\t86400
+pipe|epo2cal|86400\x01999
+pipe|epo2cal|\x7f
+pipe|epo2cal|\xa086400
+pipe|epo2cal|\x80\x81\xfe\xff
 pipe|cal2epo
 pipe|cal2epo|01/01/1970
 pipe|cal2epo|01/01/70
@@ -44,12 +54,16 @@ pipe|cal2epo|1/2/1970
 pipe|cal2epo|01/01/65535
 pipe|cal2epo|00/15/1971|00:00:123
 pipe|cal2epo|02/13/2009 23:31:30
+pipe|cal2epo|\xe9\xe9/13/2009
+pipe|cal2epo|12/\xe9\xe9/1970|23:59:\xff9
+pipe|cal2epo|01/02/1970\x0b10:20:30
 pipe|epotry
 pipe|epotry|0
 pipe|epotry|94651200
 pipe|epotry|-2147483648
 pipe|epotry|$499602D2
 pipe|epotry|abc
+pipe|epotry|\x1f\x1b$499602D2
 full|epo2cal|0
 full|cal2epo
 full|epotry|0
@@ -76,7 +90,11 @@ results() {
     output=$(mktemp)
     while IFS='|' read -ra run; do
         local target=${run[0]} program=$build/bin/${run[1]}$suffix
-        local args=("${run[@]:2}")
+        local args=() field
+        for field in "${run[@]:2}"; do
+            printf -v field '%b' "$field"
+            args+=("$field")
+        done
         local status=0
         case $target in
             pipe) "${launcher[@]}" "$program" "${args[@]}" > "$output" 2> /dev/null || status=$? ;;
