@@ -3,7 +3,8 @@
 # Runs the programs of several builds with the same arguments and standard
 # outputs, and fails unless every build writes the same bytes, CR LF
 # included, and ends with the same exit status as the first one. A cross
-# build's programs run through the emulator its configuration names.
+# build's programs run through the emulator its configuration names (the
+# wasm32 build's through cmake/toolchains/wasi-run, under Node).
 #   tests/compare_builds.sh BUILD_DIR BUILD_DIR...
 set -euo pipefail
 
@@ -82,6 +83,7 @@ results() {
     emulator=$(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:[A-Z]*=//p' "$build/CMakeCache.txt")
     [[ -n $emulator ]] && IFS=';' read -ra launcher <<< "$emulator"
     [[ -e $build/bin/epo2cal.exe ]] && suffix=.exe
+    [[ -e $build/bin/epo2cal.wasm ]] && suffix=.wasm
     if [[ -d $build/wine ]]; then
         WINEPREFIX=$(cd "$build/wine" && pwd)
         export WINEPREFIX WINEDEBUG=-all

@@ -7,7 +7,8 @@
 // each day; the text of a minute is its day's with the hour and minute put
 // in, and the fields and text of each second are the minute's with the
 // second put in (there are no leap seconds). The range is split over one
-// thread per processor that the process may run on.
+// thread per processor that the process may run on, or checked on one
+// where there are no threads (WASI).
 #include <epocha/unix_time.hpp>
 
 #include "chrono_reference.hpp"
@@ -20,11 +21,12 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#ifndef EPOCHA_NO_THREADS
+#include <thread>
+#endif
 #ifdef __linux__
 #include <sched.h>
 #endif
@@ -56,12 +58,12 @@ void put_two_digits(date_text& text, std::size_t at, unsigned n) {
     text[at + 1] = static_cast<char>('0' + n % 10);
 }
 
-std::mutex report_lock;
 std::atomic<int> failures{0};
 
+// One printf is one locked write to the stream: lines from several threads
+// never mix.
 void report_failure(char const* what, std::int64_t t) {
     if (failures.fetch_add(1) >= 20) return;  // enough to see the pattern
-    std::lock_guard const hold{report_lock};
     std::printf("FAILED: %s at t = %lld\n", what, static_cast<long long>(t));
 }
 
@@ -117,8 +119,11 @@ std::int64_t check_minutes(std::int64_t first, std::int64_t end) {
 // One thread per processor that the process may run on: on Linux the
 // processors of its affinity mask, which taskset and cpusets narrow (the
 // hardware's count would put 15 threads on 2 processors); elsewhere the
-// hardware's count.
+// hardware's count; 1 where there are no threads.
 unsigned usable_threads() {
+#ifdef EPOCHA_NO_THREADS
+    return 1;
+#else
 #ifdef __linux__
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
@@ -127,6 +132,7 @@ unsigned usable_threads() {
     }
 #endif
     return std::max(1U, std::thread::hardware_concurrency());
+#endif
 }
 
 }  // namespace
@@ -140,16 +146,19 @@ int main() {
     // atomics, which would need libatomic there.
     std::atomic<std::uint32_t> next_task{0};
     std::vector<std::int64_t> checked_by(threads, 0);
+    auto const work = [&](unsigned worker) {
+        for (std::int64_t task = next_task++; task < tasks; task = next_task++) {
+            std::int64_t const first = task * minutes_per_task;
+            checked_by[worker] += check_minutes(first, std::min(first + minutes_per_task, minutes));
+        }
+    };
+#ifdef EPOCHA_NO_THREADS
+    work(0);
+#else
     std::vector<std::thread> workers;
-    for (unsigned i = 0; i < threads; ++i) {
-        workers.emplace_back([&, i] {
-            for (std::int64_t task = next_task++; task < tasks; task = next_task++) {
-                std::int64_t const first = task * minutes_per_task;
-                checked_by[i] += check_minutes(first, std::min(first + minutes_per_task, minutes));
-            }
-        });
-    }
+    for (unsigned i = 0; i < threads; ++i) workers.emplace_back(work, i);
     for (auto& w : workers) w.join();
+#endif
     std::int64_t checked = 0;
     for (std::int64_t const c : checked_by) checked += c;
 
