@@ -6,9 +6,21 @@ if(EPOCHA_GOOGLETEST_SOURCE_DIR)
     set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+    if(WASI)
+        # No threads there; the toolchain builds without exceptions.
+        set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+    endif()
     add_subdirectory(${EPOCHA_GOOGLETEST_SOURCE_DIR} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
     # Its warnings are not ours to fix.
     set_target_properties(gtest gtest_main PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
+    if(WASI)
+        # WASI has no dup or dup2 to catch a test's standard output with,
+        # and WebAssembly here no exceptions, which GoogleTest's own flags
+        # turn on.
+        target_compile_definitions(gtest PUBLIC GTEST_HAS_STREAM_REDIRECTION=0)
+        target_compile_options(gtest PRIVATE -fno-exceptions)
+        target_compile_options(gtest_main PRIVATE -fno-exceptions)
+    endif()
     if(NOT TARGET GTest::gtest_main)  # GoogleTest 1.11 and later make them
         add_library(GTest::gtest ALIAS gtest)
         add_library(GTest::gtest_main ALIAS gtest_main)

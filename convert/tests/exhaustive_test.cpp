@@ -6,36 +6,29 @@
 // The calendar is asked for the fields of each minute and for the text of
 // each day; the text of a minute is its day's with the hour and minute put
 // in, and the fields and text of each second are the minute's with the
-// second put in (there are no leap seconds). The range is split over all
-// hardware threads.
+// second put in (there are no leap seconds). The range is split over one
+// thread per processor that the process may run on, or checked on one
+// where there are no threads (WASI).
 #include <epocha/unix_time.hpp>
 
 #include "chrono_reference.hpp"
+#include "every_count.hpp"
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <limits>
-#include <mutex>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace {
 
 using epocha::time_fields;
 
 constexpr std::int64_t first_count = std::numeric_limits<std::int32_t>::min();
-constexpr std::int64_t last_count = std::numeric_limits<std::int32_t>::max();
-// Minutes counted from the one that holds first_count.
+// The start of the minute that holds first_count; every minute starts a
+// multiple of 60 seconds after it.
 constexpr std::int64_t first_minute_start = first_count - 52;  // -2147483700, a multiple of 60
-constexpr std::int64_t minutes = (last_count - first_minute_start) / 60 + 1;
-constexpr std::int64_t minutes_per_task = 1 << 16;
-constexpr std::int64_t tasks = (minutes + minutes_per_task - 1) / minutes_per_task;
 // Where the two digits of the hour, minute and second stand in the date text.
 constexpr std::size_t hour_position = 11;
 constexpr std::size_t minute_position = 14;
@@ -52,22 +45,20 @@ void put_two_digits(date_text& text, std::size_t at, unsigned n) {
     text[at + 1] = static_cast<char>('0' + n % 10);
 }
 
-std::mutex report_lock;
-std::atomic<int> failures{0};
+epocha::testing::failure_log failures;
 
 void report_failure(char const* what, std::int64_t t) {
-    if (failures.fetch_add(1) >= 20) return;  // enough to see the pattern
-    std::lock_guard const hold{report_lock};
-    std::printf("FAILED: %s at t = %lld\n", what, static_cast<long long>(t));
+    failures.report(what, t);
 }
 
-// Checks the minutes [first, end) and returns how many counts it checked.
-std::int64_t check_minutes(std::int64_t first, std::int64_t end) {
-    std::int64_t checked = 0;
+// Checks the counts [first, last], minute by minute, and returns how many
+// it checked.
+std::uint64_t check_counts(std::int32_t first, std::int32_t last) {
+    std::uint64_t checked = 0;
     date_text text{};
     bool have_text = false;
-    for (std::int64_t minute = first; minute < end; ++minute) {
-        std::int64_t const start = first_minute_start + minute * 60;
+    for (std::int64_t start = first_minute_start + (first - first_minute_start) / 60 * 60; start <= last;
+         start += 60) {
         time_fields expected = epocha::testing::chrono_fields(start);
         if (expected.second != 0) report_failure("reference minute", start);
         if (!have_text || (expected.hour == 0 && expected.minute == 0)) {
@@ -79,8 +70,8 @@ std::int64_t check_minutes(std::int64_t first, std::int64_t end) {
         put_two_digits(text, hour_position, expected.hour);
         put_two_digits(text, minute_position, expected.minute);
 
-        std::int64_t const from = std::max(start, first_count);
-        std::int64_t const to = std::min(start + 59, last_count);
+        std::int64_t const from = std::max<std::int64_t>(start, first);
+        std::int64_t const to = std::min<std::int64_t>(start + 59, last);
         auto second = static_cast<std::uint16_t>(from - start);
         auto tens = static_cast<char>('0' + second / 10);
         auto ones = static_cast<char>('0' + second % 10);
@@ -105,7 +96,7 @@ std::int64_t check_minutes(std::int64_t first, std::int64_t end) {
                 report_failure("format_time differs from the calendar's text", t);
             }
         }
-        checked += to - from + 1;
+        checked += static_cast<std::uint64_t>(to - from + 1);
     }
     return checked;
 }
@@ -113,31 +104,5 @@ std::int64_t check_minutes(std::int64_t first, std::int64_t end) {
 }  // namespace
 
 int main() {
-    auto const began = std::chrono::steady_clock::now();
-    unsigned const threads = std::max(1U, std::thread::hardware_concurrency());
-
-    // Tasks are handed out by number and each worker keeps its own count:
-    // 32-bit Arm before v6K and 32-bit MIPS have no lock-free 64-bit
-    // atomics, which would need libatomic there.
-    std::atomic<std::uint32_t> next_task{0};
-    std::vector<std::int64_t> checked_by(threads, 0);
-    std::vector<std::thread> workers;
-    for (unsigned i = 0; i < threads; ++i) {
-        workers.emplace_back([&, i] {
-            for (std::int64_t task = next_task++; task < tasks; task = next_task++) {
-                std::int64_t const first = task * minutes_per_task;
-                checked_by[i] += check_minutes(first, std::min(first + minutes_per_task, minutes));
-            }
-        });
-    }
-    for (auto& w : workers) w.join();
-    std::int64_t checked = 0;
-    for (std::int64_t const c : checked_by) checked += c;
-
-    double const seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::printf("%lld values checked in %.1f s on %u threads, %d failures\n", static_cast<long long>(checked),
-                seconds, threads, failures.load());
-    bool const complete = checked == (std::int64_t{1} << 32);
-    if (!complete) std::printf("FAILED: not every value was checked\n");
-    return failures.load() == 0 && complete ? 0 : 1;
+    return epocha::testing::check_every_count(failures, check_counts);
 }

@@ -106,6 +106,16 @@ TEST(MonthDays, HoldsTheTwelveMonthsOfACommonYear) {
     }
 }
 
+// The public constants, written out: a minute of 60 seconds, an hour of 60
+// minutes, a day of 24 hours, a year of 365 days, and the year of count 0.
+TEST(Constants, HoldTheirValues) {
+    EXPECT_EQ(seconds_per_minute, 60);
+    EXPECT_EQ(seconds_per_hour, 3600);
+    EXPECT_EQ(seconds_per_day, 86400);
+    EXPECT_EQ(seconds_per_year, 31536000);
+    EXPECT_EQ(base_year, 1970);
+}
+
 // Every quotient the library forms by a reciprocal, over its whole range
 // (or, past 2^28 values, a stride through it with both ends), checked
 // against the division it stands for. Where the product is wide, the

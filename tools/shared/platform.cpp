@@ -58,19 +58,56 @@ int portable_error(std::uint32_t system_code) noexcept {
 
 }  // namespace tools::platform
 
-#else  // POSIX
+#else  // POSIX and WASI
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#ifndef __wasi__
 #include <csignal>
+#endif
 
 namespace tools::platform {
+
+#ifdef __wasi__
+
+int portable_error(std::uint32_t system_code) noexcept {
+    // WASI numbers errors its own way (wasi-libc: EINTR 27, EIO 29, EBADF 8,
+    // EFBIG 22, ENOSPC 51, EPIPE 64).
+    switch (system_code) {
+        case EINTR:
+            return interrupted;
+        case EIO:
+            return io_error;
+        case EBADF:
+            return bad_handle;
+        case EFBIG:
+            return file_too_large;
+        case ENOSPC:
+            return device_full;
+        case EPIPE:
+            return broken_pipe;
+        default:
+            return io_error;
+    }
+}
+
+handle standard_output() noexcept {
+    // WASI has no signals: a pipe without reader and a file-size limit are
+    // failed writes already.
+    return STDOUT_FILENO;
+}
+
+#else
 
 static_assert(EINTR == interrupted && EIO == io_error && EBADF == bad_handle && EFBIG == file_too_large &&
                   ENOSPC == device_full && EPIPE == broken_pipe,
               "the error numbers are this system's errno values");
+
+int portable_error(std::uint32_t system_code) noexcept {
+    return static_cast<int>(system_code);
+}
 
 handle standard_output() noexcept {
     static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
@@ -78,19 +115,17 @@ handle standard_output() noexcept {
     return STDOUT_FILENO;
 }
 
+#endif
+
 write_result write(handle h, char const* bytes, std::size_t count) noexcept {
     ssize_t const written = ::write(static_cast<int>(h), bytes, count);
-    if (written < 0) return {0, errno};
+    if (written < 0) return {0, portable_error(static_cast<std::uint32_t>(errno))};
     return {static_cast<std::size_t>(written), 0};
 }
 
 bool is_regular_file(handle h) noexcept {
     struct stat status {};
     return ::fstat(static_cast<int>(h), &status) == 0 && S_ISREG(status.st_mode);
-}
-
-int portable_error(std::uint32_t system_code) noexcept {
-    return static_cast<int>(system_code);
 }
 
 }  // namespace tools::platform

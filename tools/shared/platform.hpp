@@ -14,7 +14,7 @@ namespace tools::platform {
 
 // Error numbers of failed writes, the same on every platform. They are the
 // POSIX errno values, which Linux, the BSDs and macOS share for these
-// failures; on Windows the system's codes are mapped onto them.
+// failures; on Windows and WASI the system's codes are mapped onto them.
 inline constexpr int interrupted = 4;      // EINTR: nothing was written, try again
 inline constexpr int io_error = 5;         // EIO: a failure with no better name
 inline constexpr int bad_handle = 9;       // EBADF: standard output missing, closed or read-only
@@ -32,8 +32,9 @@ struct write_result {
 
 // Standard output, ready for writing. On POSIX, SIGPIPE and SIGXFSZ are
 // ignored first, so that a pipe without reader and a file-size limit show
-// as failed writes instead of ending the process. Bytes go out unchanged:
-// there is no text mode that could turn LF into CR LF.
+// as failed writes instead of ending the process (WASI has no signals).
+// Bytes go out unchanged: there is no text mode that could turn LF into
+// CR LF.
 [[nodiscard]] handle standard_output() noexcept;
 
 // One write of up to `count` bytes.
@@ -44,7 +45,8 @@ struct write_result {
 [[nodiscard]] bool is_regular_file(handle h) noexcept;
 
 // The error number above for a code of the system's: a Win32 error code on
-// Windows (unknown ones give io_error), errno unchanged on POSIX.
+// Windows or WASI's errno (unknown ones give io_error on both), errno
+// unchanged on POSIX.
 [[nodiscard]] int portable_error(std::uint32_t system_code) noexcept;
 
 }  // namespace tools::platform

@@ -52,8 +52,18 @@ TEST(Cal2epo, ReportsFieldsAndTheirUnixTime) {
          packed({"1970", "   1", "   2", "   0", "   0", "   1"}, "86401")},
         // The second is two characters wide.
         {{"01/01/1970", "00:00:123"}, packed({"1970", "   1", "   1", "   0", "   0", "  12"}, "12")},
-        // One quoted argument with a space in it is two arguments.
+        // One quoted argument with a space in it is two arguments; so is
+        // one with a vertical tab.
         {{"01/02/1970 10:20:30"}, packed({"1970", "   1", "   2", "  10", "  20", "  30"}, "123630")},
+        {{"01/02/1970\v10:20:30"}, packed({"1970", "   1", "   2", "  10", "  20", "  30"}, "123630")},
+        // A byte above 127 takes one column: the day and year stay in
+        // theirs, and the month reads 0 (December 2008).
+        {{"\xE9\xE9/13/2009"}, packed({"2009", "   0", "  13", "   0", "   0", "   0"}, "1229126400")},
+        // Two bytes of UTF-8 in the day's columns, one byte in the second's.
+        {{"12/\xC3\xA9/1970",
+          "23:59:\xFF"
+          "9"},
+         packed({"1970", "  12", "   0", "  23", "  59", "   0"}, "28857540")},
         // The year column is four wide; every fourth year is a leap year
         // (no century rule), and the count wraps.
         {{"01/01/65535"}, packed({"6553", "   1", "   1", "   0", "   0", "   0"}, "-1400385664")},
@@ -77,7 +87,8 @@ TEST(Cal2epo, CountsAgreeWithChrono) {
         {2000, 12, 31, 0, 0, 0, 978220800}, {1970, 12, 31, 25, 0, 0, 31539600},
         {1970, 0, 0, 0, 0, 0, -2764800},    {1971, 0, 15, 0, 0, 0, 30067200},
         {1970, 1, 2, 10, 20, 30, 123630},   {1901, 12, 13, 20, 45, 52, -2147483648},
-        {1970, 1, 1, 0, 0, 12, 12},
+        {1970, 1, 1, 0, 0, 12, 12},         {2009, 0, 13, 0, 0, 0, 1229126400},
+        {1970, 12, 0, 23, 59, 0, 28857540},
     };
     for (auto const& c : kCases) {
         SCOPED_TRACE(c.printed);

@@ -37,6 +37,16 @@ TEST(Epo2cal, ReportsFieldsAndDateText) {
         "",
         "formatted : Thu Jan  1 00:00:00 1970",
     });
+    std::string const second_day = unpacked({
+        "year      : 1970",
+        "month     :    1",
+        "day       :    2",
+        "hour      :    0",
+        "minute    :    0",
+        "second    :    0",
+        "",
+        "formatted : Fri Jan  2 00:00:00 1970",
+    });
     std::string const largest = unpacked({
         "year      : 2038",
         "month     :    1",
@@ -55,17 +65,18 @@ TEST(Epo2cal, ReportsFieldsAndDateText) {
         {{"12x"}, epoch},         // unreadable: as 0
         {{"2147483648"}, epoch},  // out of range: as 0
         {{"*"}, epoch},           // as given: no C runtime expands it to file names
-        {{"86400"},
-         unpacked({
-             "year      : 1970",
-             "month     :    1",
-             "day       :    2",
-             "hour      :    0",
-             "minute    :    0",
-             "second    :    0",
-             "",
-             "formatted : Fri Jan  2 00:00:00 1970",
-         })},
+        {{"86400"}, second_day},
+        // Every byte up to 32 separates, tabs and control characters too;
+        // DEL and the bytes above 127 are part of the argument.
+        {{"\t86400"}, second_day},
+        {{"86400\x01"
+          "999"},
+         second_day},
+        {{"\x7F"}, epoch},
+        {{"\xA0"
+          "86400"},
+         epoch},
+        {{"\x80\x81\xFE\xFF"}, epoch},
         {{"2147483647"}, largest},
         {{"$7FFFFFFF"}, largest},
         {{"1234567890", "999"},

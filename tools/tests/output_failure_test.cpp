@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,7 +39,26 @@ TEST(OutputFailure, FullDeviceExitsWith28) {
 TEST(OutputFailure, ClosedOutputExitsWith9) {
     for (auto const& p : kPrograms) {
         SCOPED_TRACE(p.name);
-        EXPECT_EQ(run_program(p.path, p.args, standard_output::closed).exit_status, 9);
+        int const status = run_program(p.path, p.args, standard_output::closed).exit_status;
+        if (status != 9 && closed_output_taken_at_start()) {
+            char const* const preload = std::getenv("LD_PRELOAD");
+            GTEST_SKIP() << "a library preloaded into every program (LD_PRELOAD="
+                         << (preload != nullptr ? preload : "") << ", or /etc/ld.so.preload) opens a file as"
+                         << " the program starts, and the file takes the closed descriptor 1;"
+                         << " ReadOnlyOutputExitsWith9 checks the refused write instead";
+        }
+        EXPECT_EQ(status, 9);
+    }
+}
+
+// Standard output open for reading only refuses every write, whatever is
+// preloaded into the program.
+TEST(OutputFailure, ReadOnlyOutputExitsWith9) {
+    for (auto const& p : kPrograms) {
+        SCOPED_TRACE(p.name);
+        for (auto const& args : {p.args, std::vector<std::string>{}}) {
+            EXPECT_EQ(run_program(p.path, args, standard_output::read_only).exit_status, 9);
+        }
     }
 }
 

@@ -2,13 +2,16 @@
 // The platform part on the real system: what kind of file an output is,
 // bytes that go out unchanged, and the error numbers of refused writes,
 // which are the same everywhere. The system objects are made by the few
-// helpers at the top; the tests are the same on every platform.
+// helpers at the top; the tests are the same on every platform, less the
+// pipes where there are none (WASI).
 #include "shared/platform.hpp"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,14 +34,17 @@ struct pipe_ends {
 };
 
 #ifdef _WIN32
-pipe_ends make_pipe() {
+std::optional<pipe_ends> make_pipe() {
     HANDLE r = nullptr;
     HANDLE w = nullptr;
     if (::CreatePipe(&r, &w, nullptr, 0) == 0) std::abort();
-    return {reinterpret_cast<handle>(r), reinterpret_cast<handle>(w)};
+    return pipe_ends{reinterpret_cast<handle>(r), reinterpret_cast<handle>(w)};
 }
 void close(handle h) {
     ::CloseHandle(reinterpret_cast<HANDLE>(h));
+}
+std::FILE* temporary_file() {
+    return std::tmpfile();
 }
 std::string read_some(handle h) {
     char buffer[64];
@@ -54,11 +60,26 @@ handle open_null_device() {
         ::CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
 }
 constexpr handle closed_handle = 0;  // what GetStdHandle gives where there is no output
+#else                                // POSIX and WASI
+std::optional<pipe_ends> make_pipe() {
+#ifdef __wasi__
+    return std::nullopt;
 #else
-pipe_ends make_pipe() {
     int fds[2] = {-1, -1};
     if (::pipe(fds) != 0) std::abort();
-    return {fds[0], fds[1]};
+    return pipe_ends{fds[0], fds[1]};
+#endif
+}
+std::FILE* temporary_file() {
+#ifdef __wasi__  // no tmpfile there: a file of a new name, removed at once
+    std::string const name = ::testing::TempDir() + "epocha_platform_" +
+                             std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::FILE* const file = std::fopen(name.c_str(), "w+");
+    static_cast<void>(std::remove(name.c_str()));
+    return file;
+#else
+    return std::tmpfile();
+#endif
 }
 void close(handle h) {
     ::close(static_cast<int>(h));
@@ -78,15 +99,16 @@ constexpr handle closed_handle = -1;
 #endif
 
 TEST(Platform, TellsRegularFilesFromPipesAndDevices) {
-    std::FILE* const file = std::tmpfile();
+    std::FILE* const file = temporary_file();
     ASSERT_NE(file, nullptr);
     EXPECT_TRUE(is_regular_file(file_of(file)));
     static_cast<void>(std::fclose(file));
 
-    pipe_ends const pipe = make_pipe();
-    EXPECT_FALSE(is_regular_file(pipe.write));
-    close(pipe.read);
-    close(pipe.write);
+    if (std::optional<pipe_ends> const pipe = make_pipe()) {
+        EXPECT_FALSE(is_regular_file(pipe->write));
+        close(pipe->read);
+        close(pipe->write);
+    }
 
     handle const null_device = open_null_device();
     EXPECT_FALSE(is_regular_file(null_device));
@@ -115,14 +137,15 @@ TEST(Platform, MissingOutputIsNoRegularFile) {
 }
 
 TEST(Platform, WritesBytesUnchanged) {
-    pipe_ends const pipe = make_pipe();
+    std::optional<pipe_ends> const pipe = make_pipe();
+    if (!pipe) GTEST_SKIP() << "no pipes here; the program tests read the programs' bytes";
     std::string_view const bytes = "a\r\nb\nc\r";
-    write_result const r = write(pipe.write, bytes.data(), bytes.size());
+    write_result const r = write(pipe->write, bytes.data(), bytes.size());
     EXPECT_EQ(r.error, 0);
     EXPECT_EQ(r.taken, bytes.size());
-    close(pipe.write);
-    EXPECT_EQ(read_some(pipe.read), bytes);
-    close(pipe.read);
+    close(pipe->write);
+    EXPECT_EQ(read_some(pipe->read), bytes);
+    close(pipe->read);
 }
 
 TEST(Platform, RefusedWritesGiveTheSameNumbersEverywhere) {
@@ -130,10 +153,13 @@ TEST(Platform, RefusedWritesGiveTheSameNumbersEverywhere) {
 
     EXPECT_EQ(write(closed_handle, "x", 1).error, 9);
 
-    pipe_ends const pipe = make_pipe();
-    close(pipe.read);
-    EXPECT_EQ(write(pipe.write, "x", 1).error, 32);
-    close(pipe.write);
+    // Without pipes (WASI), the program tests meet a pipe without reader
+    // in the runner's host.
+    if (std::optional<pipe_ends> const pipe = make_pipe()) {
+        close(pipe->read);
+        EXPECT_EQ(write(pipe->write, "x", 1).error, 32);
+        close(pipe->write);
+    }
 }
 
 // The system's own codes for the failures that have a documented number.
@@ -147,6 +173,20 @@ TEST(Platform, MapsSystemErrorCodes) {
         {ERROR_HANDLE_DISK_FULL, 28}, {ERROR_DISK_FULL, 28},          {ERROR_BROKEN_PIPE, 32},
         {ERROR_NO_DATA, 32},          {ERROR_PIPE_NOT_CONNECTED, 32}, {ERROR_GEN_FAILURE, 5},
         {ERROR_OPERATION_ABORTED, 5},
+#elif defined(__wasi__)
+        // wasi-libc's EBADF, EFBIG, ENOSPC, EPIPE, EIO and EINTR.
+        {8, 9},
+        {22, 27},
+        {51, 28},
+        {64, 32},
+        {29, 5},
+        {27, 4},
+        // EBADMSG, EINVAL, ELOOP and EAGAIN, which have POSIX's numbers of
+        // other errors and no documented number of their own.
+        {9, 5},
+        {28, 5},
+        {32, 5},
+        {6, 5},
 #else
         {EBADF, 9}, {EFBIG, 27}, {ENOSPC, 28}, {EPIPE, 32}, {EIO, 5}, {EINTR, 4},
 #endif

@@ -16,6 +16,7 @@ namespace tools::testing {
 enum class standard_output {
     captured,     // a pipe read to its end
     closed,       // no standard output at all
+    read_only,    // open, but only for reading (the null device)
     broken_pipe,  // a pipe whose reading end is closed
 };
 
@@ -43,6 +44,13 @@ std::optional<run_result> run_into_limited_file(std::string const& path,
 std::optional<run_result> run_with_refused_write(std::string const& path,
                                                  std::vector<std::string> const& arguments,
                                                  std::size_t refused_length, int error);
+
+// Whether a program of this machine's own that starts with standard output
+// closed finds descriptor 1 open all the same: a library preloaded into
+// every program (LD_PRELOAD, /etc/ld.so.preload) opened a file as the
+// program started, and the file took the lowest free descriptor. A program
+// that is linked dynamically then writes into that file without a failure.
+bool closed_output_taken_at_start();
 
 // Joins lines, each ending in CR LF.
 std::string report(std::vector<std::string> const& lines);

@@ -40,20 +40,35 @@ void redirect_output_to(int fd) {
     ::close(fd);
 }
 
-// Starts the program with `prepare` run in the child just before exec
+// Opens `file` as standard output; false where it cannot be opened.
+bool open_as_output(char const* file, int flags) {
+    int const fd = ::open(file, flags, 0644);
+    if (fd < 0) return false;
+    redirect_output_to(fd);
+    return true;
+}
+
+// The words that start a built program: the launcher's, its path and the
+// arguments.
+std::vector<std::string> program_command(std::string const& path, std::vector<std::string> const& arguments) {
+    std::vector<std::string> words;
+    for (char const* const* word = program_launcher; *word != nullptr; ++word) words.emplace_back(*word);
+    words.push_back(path);
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return words;
+}
+
+// Starts the command with `prepare` run in the child just before exec
 // (only async-signal-safe calls there). Where `prepare` cannot set up what
 // it should, it returns false and the run has no result. The parent closes
 // `parent_closes`, reads `read_end` to its end into `output` if given, and
 // waits for the child.
 template <typename Prepare>
-std::optional<int> run_child(std::string const& path, std::vector<std::string> const& arguments,
-                             Prepare prepare, int parent_closes = -1, int read_end = -1,
-                             std::string* output = nullptr) {
+std::optional<int> run_child(std::vector<std::string> const& command, Prepare prepare, int parent_closes = -1,
+                             int read_end = -1, std::string* output = nullptr) {
     std::vector<char*> argv;
-    for (char const* const* word = program_launcher; *word != nullptr; ++word)
-        argv.push_back(const_cast<char*>(*word));
-    argv.push_back(const_cast<char*>(path.c_str()));
-    for (auto const& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.reserve(command.size() + 1);
+    for (auto const& word : command) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
 
     // The child writes one byte here when its set-up fails ('s') or exec
@@ -93,7 +108,7 @@ std::optional<int> run_child(std::string const& path, std::vector<std::string> c
     char failure = 0;
     ssize_t const told = ::read(setup[0], &failure, 1);
     ::close(setup[0]);
-    if (told == 1 && failure == 'e') ADD_FAILURE() << "cannot run " << path;
+    if (told == 1 && failure == 'e') ADD_FAILURE() << "cannot run " << ::testing::PrintToString(command);
     if (told == 1) return std::nullopt;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
 }
@@ -147,7 +162,7 @@ run_result run_program(std::string const& path, std::vector<std::string> const& 
         case standard_output::captured:
             if (::pipe(fds) != 0) std::abort();
             status = run_child(
-                path, arguments,
+                program_command(path, arguments),
                 [&] {
                     ::close(fds[0]);
                     redirect_output_to(fds[1]);
@@ -159,7 +174,7 @@ run_result run_program(std::string const& path, std::vector<std::string> const& 
             if (::pipe(fds) != 0) std::abort();
             ::close(fds[0]);
             status = run_child(
-                path, arguments,
+                program_command(path, arguments),
                 [&] {
                     redirect_output_to(fds[1]);
                     return true;
@@ -167,7 +182,11 @@ run_result run_program(std::string const& path, std::vector<std::string> const& 
                 fds[1]);
             break;
         case standard_output::closed:
-            status = run_child(path, arguments, [] { return ::close(STDOUT_FILENO) == 0; });
+            status = run_child(program_command(path, arguments), [] { return ::close(STDOUT_FILENO) == 0; });
+            break;
+        case standard_output::read_only:
+            status = run_child(program_command(path, arguments),
+                               [] { return open_as_output("/dev/null", O_RDONLY); });
             break;
     }
     if (!status) std::abort();  // every platform can set these up
@@ -177,12 +196,8 @@ run_result run_program(std::string const& path, std::vector<std::string> const& 
 
 std::optional<run_result> run_on_full_device(std::string const& path,
                                              std::vector<std::string> const& arguments) {
-    std::optional<int> const status = run_child(path, arguments, [] {
-        int const fd = ::open("/dev/full", O_WRONLY);
-        if (fd < 0) return false;
-        redirect_output_to(fd);
-        return true;
-    });
+    std::optional<int> const status =
+        run_child(program_command(path, arguments), [] { return open_as_output("/dev/full", O_WRONLY); });
     if (!status) return std::nullopt;
     return run_result{{}, *status};
 }
@@ -191,10 +206,8 @@ std::optional<run_result> run_into_limited_file(std::string const& path,
                                                 std::vector<std::string> const& arguments,
                                                 std::size_t limit) {
     std::string const file = fresh_file_name();
-    std::optional<int> const status = run_child(path, arguments, [&] {
-        int const fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd < 0) return false;
-        redirect_output_to(fd);
+    std::optional<int> const status = run_child(program_command(path, arguments), [&] {
+        if (!open_as_output(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC)) return false;
         rlimit const size{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
         return ::setrlimit(RLIMIT_FSIZE, &size) == 0;
     });
@@ -215,7 +228,7 @@ std::optional<run_result> run_with_refused_write(std::string const& path,
     if (::pipe(fds) != 0) std::abort();
     run_result result{{}, 0};
     std::optional<int> const status = run_child(
-        path, arguments,
+        program_command(path, arguments),
         [&] {
             ::close(fds[0]);
             redirect_output_to(fds[1]);
@@ -225,6 +238,14 @@ std::optional<run_result> run_with_refused_write(std::string const& path,
     if (!status) return std::nullopt;
     result.exit_status = *status;
     return result;
+}
+
+bool closed_output_taken_at_start() {
+    // The shell, not a built program, which may run under an emulator;
+    // `3>&1` fails where descriptor 1 is closed.
+    std::optional<int> const status =
+        run_child({"/bin/sh", "-c", "true 2>&- 3>&1"}, [] { return ::close(STDOUT_FILENO) == 0; });
+    return status == 0;
 }
 
 }  // namespace tools::testing

@@ -99,6 +99,14 @@ run_result run_program(std::string const& path, std::vector<std::string> const& 
         case standard_output::closed:
             result.exit_status = run_child(path, arguments, nullptr);
             break;
+        case standard_output::read_only: {
+            SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+            HANDLE const null_device = ::CreateFileA("NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                                     &inherited, OPEN_EXISTING, 0, nullptr);
+            if (null_device == INVALID_HANDLE_VALUE) std::abort();
+            result.exit_status = run_child(path, arguments, null_device, null_device);
+            break;
+        }
     }
     return result;
 }
@@ -124,6 +132,10 @@ std::optional<run_result> run_with_refused_write(std::string const& /*path*/,
                                                  std::vector<std::string> const& /*arguments*/,
                                                  std::size_t /*refused_length*/, int /*error*/) {
     return std::nullopt;  // no system-call filter
+}
+
+bool closed_output_taken_at_start() {
+    return false;  // a missing standard handle is no lowest free number that a file could take
 }
 
 }  // namespace tools::testing
