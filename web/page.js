@@ -85,14 +85,15 @@ function show_range(epocha) {
 }
 
 async function start() {
+    // The page says how to serve it until this script runs, which a browser
+    // does not do from file://.
+    const status = $('status');
+    status.hidden = true;
     let epocha;
     try {
         epocha = await load();
     } catch (error) {
-        const status = $('status');
-        status.textContent =
-            `The page could not load its module epocha.wasm (${error.message}). Browsers fetch it only ` +
-            'over http: serve this folder, for example with python3 -m http.server, and open it from there.';
+        status.textContent = `The page could not load its module epocha.wasm: ${error.message}`;
         status.hidden = false;
         return;
     }

@@ -502,6 +502,8 @@ async function main() {
         await page.goto(origin + '/');
         await page.waitForSelector('body[data-ready="true"]', {timeout: 10000});
         if (screenshot) await page.screenshot({path: screenshot, fullPage: true});
+        expect_equal(
+            'the note on how to serve the page is hidden', await page.locator('#status').isHidden(), true);
 
         await check_keyboard(page);
         await check_range(page, bin_dir);
