@@ -478,8 +478,6 @@ async function main() {
     const {page_dir, bin_dir, browser: executablePath, screenshot} = settings();
     check_module(page_dir);
     check_scripts(page_dir);
-    const server = await serve(page_dir);
-    const origin = `http://127.0.0.1:${server.address().port}`;
     const browser = await chromium.launch({
         executablePath,
         args: [
@@ -487,6 +485,8 @@ async function main() {
             '--disable-sync', '--no-first-run'
         ],
     });
+    const server = await serve(page_dir);
+    const origin = `http://127.0.0.1:${server.address().port}`;
     try {
         const page = await browser.newPage({viewport: {width: 900, height: 900}});
         const errors = [];
