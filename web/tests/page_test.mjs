@@ -11,12 +11,14 @@
 //
 // PAGE_DIR (or EPOCHA_PAGE_DIR) is the built page, <build>/web; NATIVE_BIN_DIR
 // (or EPOCHA_NATIVE_BIN_DIR) holds the native epo2cal, epotry and cal2epo.
+// Without them: build/wasm32/web and build/default/bin of this source tree.
 // The browser is CHROMIUM, else the first chromium on PATH; nothing is
 // downloaded. Exits with 1 on any mismatch, naming it.
 import {execFileSync} from 'node:child_process';
 import {accessSync, constants, readdirSync, readFileSync} from 'node:fs';
 import {createServer} from 'node:http';
 import {delimiter, extname, join, resolve, sep} from 'node:path';
+import {fileURLToPath} from 'node:url';
 import {chromium} from 'playwright-core';
 
 const field_names = ['year', 'month', 'day', 'hour', 'minute', 'second'];
@@ -139,8 +141,9 @@ function settings() {
     let screenshot = process.env.EPOCHA_SCREENSHOT;
     const shot = args.indexOf('--screenshot');
     if (shot >= 0) [, screenshot] = args.splice(shot, 2);
-    const page_dir = resolve(args[0] ?? process.env.EPOCHA_PAGE_DIR ?? 'build/wasm32/web');
-    const bin_dir = resolve(args[1] ?? process.env.EPOCHA_NATIVE_BIN_DIR ?? 'build/default/bin');
+    const root = fileURLToPath(new URL('../../', import.meta.url));
+    const page_dir = resolve(args[0] ?? process.env.EPOCHA_PAGE_DIR ?? join(root, 'build/wasm32/web'));
+    const bin_dir = resolve(args[1] ?? process.env.EPOCHA_NATIVE_BIN_DIR ?? join(root, 'build/default/bin'));
     const browser = process.env.CHROMIUM ?? on_path('chromium');
     for (const file of [join(page_dir, 'index.html'), join(page_dir, 'epocha.wasm')]) readable(file);
     for (const program of ['epo2cal', 'epotry', 'cal2epo']) readable(join(bin_dir, program), constants.X_OK);
