@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+// The library, compiled to WebAssembly (epocha.wasm), behind a few
+// functions. Nothing of the calendar is here: every field, date text and
+// count comes from the module. Texts go into its text area as UTF-8 bytes,
+// fields into its fields area as six 16-bit values, year first
+// (epocha_module.cpp).
+
+// The record's fields in the order of the fields area.
+export const field_names = ['year', 'month', 'day', 'hour', 'minute', 'second'];
+
+// Fetches and instantiates the module, which imports nothing.
+export async function load(url = new URL('epocha.wasm', import.meta.url)) {
+    const response = await fetch(url);
+    if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
+    const {instance} = await WebAssembly.instantiate(await response.arrayBuffer(), {});
+    return new Epocha(instance.exports);
+}
+
+class Epocha {
+    #module;
+    #text;
+    #fields;
+    #encoder = new TextEncoder();
+
+    constructor(exports) {
+        exports._initialize?.();
+        this.#module = exports;
+        // The module allocates nothing and so never grows its memory: these
+        // views stay valid.
+        const memory = exports.memory.buffer;
+        this.#text = new Uint8Array(memory, exports.text_area(), exports.text_capacity());
+        this.#fields = new Uint16Array(memory, exports.fields_area(), field_names.length);
+    }
+
+    // The number that the text reads as, 0 when it is unreadable.
+    read_number(text) { return this.#module.read_number(this.#put(text, 0)); }
+
+    // The fields of Unix time t.
+    unpack(t) {
+        this.#module.unpack(t);
+        return this.#read_fields();
+    }
+
+    // The Unix time of the fields, wrapped into 32 bits; each field is taken
+    // modulo 2^16, as the record holds it.
+    pack(fields) {
+        field_names.forEach((name, i) => (this.#fields[i] = fields[name]));
+        return this.#module.pack();
+    }
+
+    // The 24-character date text of Unix time t. It is plain ASCII, so each
+    // byte is its character.
+    format(t) {
+        const length = this.#module.format(t);
+        return String.fromCharCode.apply(null, this.#text.subarray(0, length));
+    }
+
+    // The fields of cal2epo's columns, "mm/dd/[cc]yy" and "hh:mm:ss".
+    read_date_and_time(date, time) {
+        const date_length = this.#put(date, 0);
+        this.#module.read_date_and_time(date_length, this.#put(time, date_length));
+        return this.#read_fields();
+    }
+
+    // The fields of six number texts, year first, each read as number text
+    // and kept to its low 16 bits.
+    read_fields(texts) {
+        texts.forEach((text, i) => this.#module.read_field(i, this.#put(text, 0)));
+        return this.#read_fields();
+    }
+
+    #read_fields() {
+        const f = this.#fields;
+        return {year: f[0], month: f[1], day: f[2], hour: f[3], minute: f[4], second: f[5]};
+    }
+
+    // Writes text into the text area from `at`; returns its length in bytes.
+    #put(text, at) {
+        const {read, written} = this.#encoder.encodeInto(text, this.#text.subarray(at));
+        if (read < text.length)
+            throw new RangeError(`text of ${text.length} characters is too long for the module`);
+        return written;
+    }
+}
