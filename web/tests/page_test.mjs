@@ -9,9 +9,9 @@
 //
 //   node page_test.mjs [PAGE_DIR [NATIVE_BIN_DIR]] [--screenshot FILE]
 //
-// PAGE_DIR (or EPOCHA_PAGE_DIR) is the built page, <build>/web; NATIVE_BIN_DIR
+// PAGE_DIR (or EPOCHA_PAGE_DIR) is the built page, <build>/page; NATIVE_BIN_DIR
 // (or EPOCHA_NATIVE_BIN_DIR) holds the native epo2cal, epotry and cal2epo.
-// Without them: build/wasm32/web and build/default/bin of this source tree.
+// Without them: build/wasm32/page and build/default/bin of this source tree.
 // The browser is CHROMIUM, else the first chromium on PATH; nothing is
 // downloaded. Exits with 1 on any mismatch, naming it.
 import {execFileSync} from 'node:child_process';
@@ -142,7 +142,7 @@ function settings() {
     const shot = args.indexOf('--screenshot');
     if (shot >= 0) [, screenshot] = args.splice(shot, 2);
     const root = fileURLToPath(new URL('../../', import.meta.url));
-    const page_dir = resolve(args[0] ?? process.env.EPOCHA_PAGE_DIR ?? join(root, 'build/wasm32/web'));
+    const page_dir = resolve(args[0] ?? process.env.EPOCHA_PAGE_DIR ?? join(root, 'build/wasm32/page'));
     const bin_dir = resolve(args[1] ?? process.env.EPOCHA_NATIVE_BIN_DIR ?? join(root, 'build/default/bin'));
     const browser = process.env.CHROMIUM ?? on_path('chromium');
     for (const file of [join(page_dir, 'index.html'), join(page_dir, 'epocha.wasm')]) readable(file);
