@@ -9,7 +9,7 @@
  * below is either cast to its width on purpose or proven to stay below it
  * (the ranges in the comments).
  */
-#include <epocha/unix_time.h>
+#include "epocha/unix_time.h"
 
 #include <limits.h>
 #include <stddef.h>
