@@ -1,8 +1,9 @@
 /* SPDX-License-Identifier: MIT */
-/* The platform layer of firmware.h on AVR: text goes out on USART0 at
-   115200 baud (16 MHz, double speed, 2.1 % off), which simavr prints, and
-   the run ends in a sleep with interrupts off, on which simavr stops.
-   avr-libc's start-up code sets up RAM and calls main. */
+/* The platform layer of firmware.h on AVR: text goes out on USART0 at 2
+   Mbaud (16 MHz, double speed, UBRR0 = 0), the fastest rate and an exact
+   one, which simavr prints (at slower rates it spends real time on each
+   byte), and the run ends in a sleep with interrupts off, on which simavr
+   stops. avr-libc's start-up code sets up RAM and calls main. */
 #include <avr/interrupt.h>
 #include <avr/io.h>
 #include <avr/sleep.h>
@@ -41,7 +42,7 @@ void firmware_exit(int status) {
 
 int main(void) {
     UCSR0A = 1U << U2X0;
-    UBRR0 = 16;
+    UBRR0 = 0;
     UCSR0B = 1U << TXEN0;
     firmware_exit(firmware_main());
 }
