@@ -95,7 +95,9 @@ added() {
 }
 
 failed=false
-echo "Bytes each firmware adds over the empty one ($(avr-gcc -dumpversion), -Os, --gc-sections, $mcu;" \
+libc_version=$(printf '#include <avr/version.h>\n__AVR_LIBC_VERSION_STRING__\n' | avr-gcc -mmcu=$mcu -E -P - | tr -d '"')
+echo "Bytes each firmware adds over the empty one (avr-gcc $(avr-gcc -dumpversion), avr-libc $libc_version, -Os," \
+    "--gc-sections, $mcu;" \
     "the empty firmware itself: $empty_flash bytes of flash, $empty_ram of RAM)"
 echo
 echo "| operation | flash | RAM | avr-libc | flash | RAM |"
