@@ -15,8 +15,9 @@
  *   EPOCHA_CHECK_STRUCT_TM  epocha_gmtime_r and epocha_timegm too (the C
  *                           library has them, the C++ library does not);
  *   EPOCHA_CHECK_COMPACT    sweeps for a slow chip (AVR under simavr): a
- *                           longer prime stride, a few seconds around each
- *                           year end and leap day, and no whole days;
+ *                           longer prime stride, two minutes at each end of
+ *                           the range, ten seconds around each year end and
+ *                           leap day, and no sweep day by day;
  *   EPOCHA_FIRMWARE_NAME    the name that the totals line starts with.
  */
 #include <epocha/unix_time.h>
