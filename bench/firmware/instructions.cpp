@@ -20,7 +20,7 @@
 #include <ctime>
 #include <string_view>
 
-#include "semihosting.hpp"
+#include "firmware.h"
 
 // noipa: the compiler may neither inline these nor specialise them for
 // the arguments it sees, so each is the operation as a caller gets it.
@@ -91,7 +91,7 @@ void expect(bool holds, char const* what, std::int32_t count) {
     if (holds) return;
     char line[80];
     std::snprintf(line, sizeof line, "disagree: %s for %ld\n", what, static_cast<long>(count));
-    firmware::write_text(line);
+    firmware_write_text(line);
     failed = true;
 }
 
@@ -184,6 +184,6 @@ bool run_measurements() {
     return !failed;
 }
 
-int firmware_main() noexcept {
+extern "C" int firmware_main() {
     return run_measurements() ? 0 : 1;
 }

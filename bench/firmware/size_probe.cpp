@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "semihosting.hpp"
+#include "firmware.h"
 
 #if defined(PROBE_all)
 #define PROBE_unpack_time
@@ -73,7 +73,7 @@ void keep(T const& result) {
 
 }  // namespace
 
-int firmware_main() noexcept {
+extern "C" int firmware_main() {
     // The inputs of every firmware, the empty one included, so that none of
     // them counts toward an operation.
     static constexpr char sample_text[] = "-1234567890";

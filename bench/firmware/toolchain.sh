@@ -22,27 +22,28 @@ cores=(m0 m4)
 declare -A machine=([m0]=microbit [m4]=mps2-an386)
 # Each core as the cortex-m0 and cortex-m4 presets build for it.
 declare -A cpu_flags=([m0]="-mcpu=cortex-m0" [m4]="-mcpu=cortex-m4 -mfloat-abi=hard -mfpu=fpv4-sp-d16")
-flags=(-mthumb -std=c++20 -Os -fno-exceptions -fno-rtti -ffunction-sections -fdata-sections
-    -Wall -Wextra -Wpedantic -Wconversion --specs=nano.specs)
+flags=(-mthumb -Os -ffunction-sections -fdata-sections -Wall -Wextra -Wpedantic -Wconversion --specs=nano.specs)
+declare -A language_flags=([arm-none-eabi-g++]="-std=c++20 -fno-exceptions -fno-rtti" [arm-none-eabi-gcc]="-std=c99")
 
 # Runs compiler driver $1 (arm-none-eabi-g++ or -gcc) for core $2 with the
 # flags above and the arguments that follow.
 for_core() {
-    local driver=$1 core=$2 own
+    local driver=$1 core=$2 own language
     shift 2
     read -ra own <<< "${cpu_flags[$core]}"
-    "$driver" "${flags[@]}" "${own[@]}" "$@"
+    read -ra language <<< "${language_flags[$driver]}"
+    "$driver" "${flags[@]}" "${language[@]}" "${own[@]}" "$@"
 }
 
-# Compiles the start-up and semihosting code for core $1 into $work/$1.
+# Compiles the start-up and semihosting code (C) for core $1 into $work/$1.
 # Their loops stay loops, so that memcpy and memset are in a firmware only
 # where what it measures calls them.
 build_startup() {
     mkdir -p "$work/$1"
     local part
     for part in startup semihosting; do
-        for_core arm-none-eabi-g++ "$1" -fno-tree-loop-distribute-patterns \
-            -c "$platform/$part.cpp" -o "$work/$1/$part.o"
+        for_core arm-none-eabi-gcc "$1" -fno-tree-loop-distribute-patterns \
+            -c "$platform/$part.c" -o "$work/$1/$part.o"
     done
 }
 

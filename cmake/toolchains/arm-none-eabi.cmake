@@ -22,11 +22,12 @@ else()
     message(FATAL_ERROR "EPOCHA_ARM_CPU is '${EPOCHA_ARM_CPU}'; it must be cortex-m0 or cortex-m4.")
 endif()
 
-# Firmware as it is usually built: no exceptions, no RTTI, every function
-# and object in a section of its own for the linker to drop when unused.
-set(firmware_flags "${cpu_flags} -fno-exceptions -fno-rtti -ffunction-sections -fdata-sections")
+# Firmware as it is usually built: every function and object in a section
+# of its own for the linker to drop when unused, and C++ with no exceptions
+# and no RTTI.
+set(firmware_flags "${cpu_flags} -ffunction-sections -fdata-sections")
 set(CMAKE_C_FLAGS_INIT "${firmware_flags}")
-set(CMAKE_CXX_FLAGS_INIT "${firmware_flags}")
+set(CMAKE_CXX_FLAGS_INIT "${firmware_flags} -fno-exceptions -fno-rtti")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "--specs=nano.specs -Wl,--gc-sections")
 
 # There is no operating system to link a test program against; the checks

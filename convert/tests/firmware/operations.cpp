@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-// Every library operation behind a wrapper of its own that is never
-// inlined, so that read_firmware.sh finds each operation's code from the
-// wrapper's name. Built with EPOCHA_FIRMWARE_BASELINE, the firmware is the
-// same but calls none of them: the difference between the two is what the
-// library adds.
+// Every operation of the C++ library behind a wrapper of its own that is
+// never inlined, so that read_firmware.sh finds each operation's code from
+// the wrapper's name (operations.c is the same for the C library). Built
+// with EPOCHA_FIRMWARE_BASELINE, the firmware is the same but calls none of
+// them: the difference between the two is what the library adds.
 #include <epocha/unix_time.hpp>
 
 #include <cstdint>
 #include <string_view>
 
-#include "semihosting.hpp"
+#include "firmware.h"
 
 #if !defined(EPOCHA_FIRMWARE_BASELINE)
 extern "C" {
@@ -45,7 +45,7 @@ std::uint32_t volatile output = 0;
 
 }  // namespace
 
-int firmware_main() noexcept {
+extern "C" int firmware_main() {
     std::int32_t const t = input;
     std::uint32_t sum = static_cast<std::uint32_t>(t);
 #if !defined(EPOCHA_FIRMWARE_BASELINE)

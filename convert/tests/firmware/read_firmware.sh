@@ -1,28 +1,37 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Reads a firmware built with the library for what the library must not
+# Reads a firmware built with a library for what the library must not
 # bring into it. The firmware holds every operation behind a wrapper named
-# operation_* (operations.cpp) and is linked with --emit-relocs, so that
-# even a call to an undefined symbol shows in the disassembly.
+# operation_* (operations.cpp, operations.c) and is linked with
+# --emit-relocs, so that even a call to an undefined symbol shows in the
+# disassembly. Cortex-M and AVR firmware are read alike; which one it is
+# comes from the file.
 #
 #   read_firmware.sh ram FIRMWARE BASELINE
-#       FIRMWARE has as much .data and .bss as BASELINE, the same firmware
-#       without the calls: the library adds no RAM.
+#       FIRMWARE has as much .data, .bss and .noinit as BASELINE, the same
+#       firmware without the calls: the library adds no RAM. On AVR a
+#       constant table outside PROGMEM is in .data, and counts.
 #   read_firmware.sh division FIRMWARE
-#       No division helper of libgcc, and no divide instruction, is reachable
-#       from an operation through calls and branches.
+#       No division helper of libgcc (or avr-libc's div and ldiv), and no
+#       divide instruction, is reachable from an operation through calls and
+#       branches (AVR has no divide instruction).
 #   read_firmware.sh runtime FIRMWARE
 #       FIRMWARE, linked without libstdc++, has no undefined symbol and no
 #       symbol of the C++ runtime.
 #
-# The tools are NM, OBJDUMP and CXXFILT, arm-none-eabi-* unless given. A
-# finding is reported with the calls that lead to it, and the exit status
-# is 1.
+# The tools are NM and OBJDUMP, arm-none-eabi-* unless given, and CXXFILT,
+# which demangles the names shown (none unless given). A finding is reported
+# with the calls that lead to it, and the exit status is 1.
 set -euo pipefail
 
 nm=${NM:-arm-none-eabi-nm}
 objdump=${OBJDUMP:-arm-none-eabi-objdump}
-cxxfilt=${CXXFILT:-arm-none-eabi-c++filt}
+cxxfilt=${CXXFILT:-cat}
+
+# avr or arm, from the ELF file's format.
+architecture() {  # firmware
+    if "$objdump" -f "$1" | grep -q 'file format elf32-avr'; then echo avr; else echo arm; fi
+}
 
 # Size in bytes of a section of the firmware, 0 where it has none.
 section_size() {  # firmware section
@@ -64,14 +73,19 @@ chains_to() {  # firmware culprits
         }
         # A relocation of a call or jump names its target even where the
         # symbol is undefined.
-        /R_ARM_(THM_CALL|THM_JUMP[0-9]+|CALL|JUMP24)/ { add_edge(name, $NF); next }
+        /R_ARM_(THM_CALL|THM_JUMP[0-9]+|CALL|JUMP24)|R_AVR_(CALL|13_PCREL|7_PCREL)/ { add_edge(name, $NF); next }
         /^ +[0-9a-f]+:\t/ {
-            split($0, part, "\t")
+            n = split($0, part, "\t")
             mnemonic = part[2]
+            operands = part[3]
+            for (k = 4; k <= n; ++k) operands = operands "\t" part[k]
             if (mnemonic ~ /^[su]div/) add_edge(name, substr(mnemonic, 1, 4) "-instruction")
-            if (mnemonic ~ /^(b|bl|blx|b(eq|ne|cs|hs|cc|lo|mi|pl|vs|vc|hi|ls|ge|lt|gt|le|al)|cbz|cbnz)(\.[nw])?$/ &&
-                match(part[3], /<[^>+]+/)) {
-                add_edge(name, substr(part[3], RSTART + 1, RLENGTH - 1))
+            # Arm: b, bl, blx and the conditional branches; AVR: call,
+            # rcall, jmp, rjmp and the br* branches. The target is named
+            # in angle brackets.
+            if (mnemonic ~ /^(b|bl|blx|b(eq|ne|cs|hs|cc|lo|mi|pl|vs|vc|hi|ls|ge|lt|gt|le|al)|cbz|cbnz)(\.[nw])?$/ ||
+                mnemonic ~ /^(r?call|r?jmp|br[a-z][a-z])$/) {
+                if (match(operands, /<[^>+]+/)) add_edge(name, substr(operands, RSTART + 1, RLENGTH - 1))
             }
         }
         END {
@@ -98,7 +112,7 @@ chains_to() {  # firmware culprits
 
 check_ram() {  # firmware baseline
     local status=0 section with without
-    for section in .data .bss; do
+    for section in .data .bss .noinit; do
         with=$(section_size "$1" "$section")
         without=$(section_size "$2" "$section")
         if ((with == without)); then
@@ -115,6 +129,12 @@ check_ram() {  # firmware baseline
 
 check_division() {  # firmware
     local helpers='^(__aeabi_(u?idiv(mod)?|u?ldivmod)|__(u?div|u?mod)(si|di)3|__u?divmoddi4|[su]div-instruction)$'
+    if [[ $(architecture "$1") == avr ]]; then
+        # libgcc's: __udivmodqi4 to __divmodsi4, __udivmodpsi4, __udivdi3,
+        # __umoddi3, __udivmod64 and the rest, the fixed-point and
+        # floating-point ones included; avr-libc's div and ldiv.
+        helpers='^(__[a-z0-9_]*(div|mod)[a-z0-9_]*|l?div)$'
+    fi
     local chains
     chains=$(chains_to "$1" "$helpers")
     if [[ -z $chains ]]; then
@@ -122,7 +142,7 @@ check_division() {  # firmware
         return 0
     fi
     echo "FAIL: division reachable from an operation:"
-    sed 's/^/    /' <<<"$chains"
+    while read -r chain; do echo "    $chain"; done <<<"$chains"
     return 1
 }
 

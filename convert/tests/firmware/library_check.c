@@ -1,0 +1,667 @@
+/* SPDX-License-Identifier: MIT */
+/*
+ * The library's C interface on the device, checked against a reference
+ * that shares none of its code: an odometer of calendar fields that steps
+ * on from a reading known by hand, carrying seconds into minutes, hours,
+ * days, months and years with month lengths and a leap rule of its own,
+ * and a writer of decimal and hexadecimal text of its own. Every reading is
+ * checked through every operation; the sweeps cross the whole signed
+ * 32-bit range at a prime stride, and go second by second over the ends of
+ * the range and around every year end and leap day.
+ *
+ * One checker for both libraries: linked with the C library it checks
+ * that, and linked with cxx_interface.cpp, which gives the same functions
+ * by the C++ library, it checks the C++ library. Built with:
+ *   EPOCHA_CHECK_STRUCT_TM  epocha_gmtime_r and epocha_timegm too (the C
+ *                           library has them, the C++ library does not);
+ *   EPOCHA_CHECK_COMPACT    sweeps for a slow chip (AVR under simavr): a
+ *                           longer prime stride, two minutes at each end of
+ *                           the range, ten seconds around each year end and
+ *                           leap day, and no sweep day by day;
+ *   EPOCHA_FIRMWARE_NAME    the name that the totals line starts with.
+ */
+#include <epocha/unix_time.h>
+
+#include <stddef.h>
+#include <stdint.h>
+#include <time.h>
+
+#include "firmware.h"
+
+/* ---- The reference's texts and digit writers */
+
+typedef struct text {
+    char bytes[40];
+    uint8_t length;
+} text;
+
+/* The checks pass texts by address and keep their frames apart: the
+   firmware runs on chips with 2 KB of RAM. */
+#define SEPARATE_FRAME __attribute__((noinline))
+
+static text empty_text(void) {
+    text t;
+    t.length = 0;
+    return t;
+}
+
+static void put_char(text* out, char c) {
+    if (out->length < sizeof out->bytes - 1) out->bytes[out->length++] = c;
+}
+
+static void put_bytes(text* out, char const* s, size_t n) {
+    for (size_t i = 0; i < n; ++i) put_char(out, s[i]);
+}
+
+static void put_string(text* out, char const* s) {
+    while (*s != '\0') put_char(out, *s++);
+}
+
+static char const* c_string(text* t) {
+    t->bytes[t->length] = '\0';
+    return t->bytes;
+}
+
+/* n in decimal, by subtracting powers of ten from the top. */
+static void put_decimal(text* out, int64_t n) {
+    static uint64_t const powers[] = {
+        UINT64_C(10000000000), 1000000000, 100000000, 10000000, 1000000, 100000, 10000, 1000, 100, 10, 1};
+    uint64_t rest = n < 0 ? 0 - (uint64_t)n : (uint64_t)n;
+    if (n < 0) put_char(out, '-');
+    int started = 0;
+    for (size_t i = 0; i < sizeof powers / sizeof powers[0]; ++i) {
+        char digit = '0';
+        while (rest >= powers[i]) {
+            rest -= powers[i];
+            ++digit;
+        }
+        started = started || digit != '0' || powers[i] == 1;
+        if (started) put_char(out, digit);
+    }
+}
+
+static text decimal(int64_t n) {
+    text t = empty_text();
+    put_decimal(&t, n);
+    return t;
+}
+
+/* n, [0, 99], in two places with a leading zero. */
+static void put_two_places(text* out, int n) {
+    char tens = '0';
+    while (n >= 10) {
+        n -= 10;
+        ++tens;
+    }
+    put_char(out, tens);
+    put_char(out, (char)('0' + n));
+}
+
+/* The 32-bit pattern of n in hexadecimal, four bits at a time from the top;
+   `all` keeps the leading zeros. */
+static void put_hex(text* out, uint32_t n, int upper, int all) {
+    char const* const digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    int started = all;
+    for (int shift = 28; shift >= 0; shift -= 4) {
+        uint32_t const d = n >> shift & 0xFU;
+        started = started || d != 0 || shift == 0;
+        if (started) put_char(out, digits[d]);
+    }
+}
+
+/* ---- The reference's calendar: an odometer */
+
+static int is_leap(int year) {
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+static int days_in_month(int year, int month) {
+    switch (month) {
+        case 2:
+            return is_leap(year) ? 29 : 28;
+        case 4:
+        case 6:
+        case 9:
+        case 11:
+            return 30;
+        default:
+            return 31;
+    }
+}
+
+typedef struct reading {
+    int64_t count; /* Unix time of the reading */
+    int year, month, day, hour, minute, second;
+    int weekday;     /* 0 is Sunday */
+    int day_of_year; /* 0 is January 1 */
+} reading;
+
+/* Worked out by hand: -2^31 seconds from 1970-01-01 is 1901-12-13
+   20:45:52, a Friday, the 347th day of a common year (day 346 from 0), and
+   2^31 - 1 is 2038-01-19 03:14:07. */
+static reading const range_start = {-INT64_C(2147483648), 1901, 12, 13, 20, 45, 52, 5, 346};
+#define RANGE_END INT64_C(2147483647)
+
+/* A step forward, each part below the next unit: up to 59 seconds, 59
+   minutes, 23 hours, and any number of days. */
+typedef struct step {
+    int days, hours, minutes, seconds;
+} step;
+static step const one_second = {0, 0, 0, 1};
+static step const one_minute = {0, 0, 1, 0};
+static step const one_hour = {0, 1, 0, 0};
+static step const one_day = {1, 0, 0, 0};
+
+static void next_day(reading* r) {
+    r->weekday = r->weekday == 6 ? 0 : r->weekday + 1;
+    ++r->day_of_year;
+    if (++r->day <= days_in_month(r->year, r->month)) return;
+    r->day = 1;
+    if (++r->month <= 12) return;
+    r->month = 1;
+    ++r->year;
+    r->day_of_year = 0;
+}
+
+static void advance(reading* r, step s) {
+    r->count += (((int64_t)s.days * 24 + s.hours) * 60 + s.minutes) * 60 + s.seconds;
+    r->second += s.seconds;
+    int carry = r->second >= 60 ? 1 : 0;
+    r->second -= 60 * carry;
+    r->minute += s.minutes + carry;
+    carry = r->minute >= 60 ? 1 : 0;
+    r->minute -= 60 * carry;
+    r->hour += s.hours + carry;
+    carry = r->hour >= 24 ? 1 : 0;
+    r->hour -= 24 * carry;
+    for (int days = s.days + carry; days > 0; --days) next_day(r);
+}
+
+typedef struct moment {
+    int year, month, day, hour, minute, second;
+} moment;
+
+/* Moves r on to the given moment, which must not lie before it: the
+   seconds first, then the minutes, hours and days, so that no later step
+   disturbs a field set before. */
+static void move_to(reading* r, moment m) {
+    while (r->second != m.second) advance(r, one_second);
+    while (r->minute != m.minute) advance(r, one_minute);
+    while (r->hour != m.hour) advance(r, one_hour);
+    while ((r->year != m.year || r->month != m.month || r->day != m.day) && r->count <= RANGE_END) {
+        advance(r, one_day);
+    }
+}
+
+static epocha_time_fields fields_of(reading const* r) {
+    epocha_time_fields f;
+    f.year = (uint16_t)r->year;
+    f.month = (uint16_t)r->month;
+    f.day = (uint16_t)r->day;
+    f.hour = (uint16_t)r->hour;
+    f.minute = (uint16_t)r->minute;
+    f.second = (uint16_t)r->second;
+    return f;
+}
+
+static text date_text(reading const* r) {
+    static char const weekdays[7][4] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static char const months[12][4] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    text out = empty_text();
+    put_string(&out, weekdays[r->weekday]);
+    put_char(&out, ' ');
+    put_string(&out, months[r->month - 1]);
+    put_char(&out, ' ');
+    if (r->day < 10) {
+        put_char(&out, ' ');
+        put_char(&out, (char)('0' + r->day));
+    } else {
+        put_two_places(&out, r->day);
+    }
+    put_char(&out, ' ');
+    put_two_places(&out, r->hour);
+    put_char(&out, ':');
+    put_two_places(&out, r->minute);
+    put_char(&out, ':');
+    put_two_places(&out, r->second);
+    put_char(&out, ' ');
+    put_decimal(&out, r->year);
+    return out;
+}
+
+/* "yyyy-mm-dd hh:mm:ss" of any six values, for reports. */
+static text six_values_text(int32_t const values[6]) {
+    static char const separators[] = " -- ::"; /* before each value but the first */
+    text out = empty_text();
+    for (int i = 0; i < 6; ++i) {
+        if (i > 0) put_char(&out, separators[i]);
+        if (i > 0 && values[i] >= 0 && values[i] < 10) put_char(&out, '0');
+        put_decimal(&out, values[i]);
+    }
+    return out;
+}
+
+static text fields_text(epocha_time_fields f) {
+    int32_t const values[6] = {f.year, f.month, f.day, f.hour, f.minute, f.second};
+    return six_values_text(values);
+}
+
+/* ---- Checking */
+
+#define FAILURES_SHOWN 16U
+
+static uint32_t readings, checks, failures;
+
+/* Counts a check; true where it failed and is to be shown. The texts of a
+   report are built only then. */
+static int failed(int holds) {
+    ++checks;
+    if (holds) return 0;
+    return ++failures <= FAILURES_SHOWN;
+}
+
+static void write_text(text const* t) {
+    text copy = *t;
+    firmware_write_text(c_string(&copy));
+}
+
+static SEPARATE_FRAME void report(char const* operation, text const* argument, text const* expected,
+                                  text const* got) {
+    firmware_write_text("FAIL ");
+    firmware_write_text(operation);
+    firmware_write_text("(");
+    write_text(argument);
+    firmware_write_text("): expected \"");
+    write_text(expected);
+    firmware_write_text("\", got \"");
+    write_text(got);
+    firmware_write_text("\"\n");
+}
+
+/* A text function's result: its return value must be the length of the
+   text it wrote, a NUL must follow the text, and the byte after the room
+   that its declaration gives must be untouched. */
+#define GUARD '#'
+
+typedef struct output {
+    char bytes[26]; /* the largest room, 25, and a guard byte */
+} output;
+
+static output fresh_output(void) {
+    output o;
+    for (size_t i = 0; i < sizeof o.bytes; ++i) o.bytes[i] = GUARD;
+    return o;
+}
+
+static text as_text(output const* o, size_t length) {
+    text t = empty_text();
+    put_bytes(&t, o->bytes, length < sizeof o->bytes ? length : sizeof o->bytes);
+    return t;
+}
+
+static SEPARATE_FRAME void check_output(char const* operation, text const* argument, text const* expected,
+                                        output const* got, size_t returned, size_t room) {
+    int holds = returned == expected->length && got->bytes[returned] == '\0' && got->bytes[room] == GUARD;
+    for (size_t i = 0; holds && i < expected->length; ++i) holds = got->bytes[i] == expected->bytes[i];
+    if (failed(holds)) {
+        text const shown = as_text(got, returned);
+        report(operation, argument, expected, &shown);
+    }
+}
+
+static SEPARATE_FRAME void check_reads(text const* t, int64_t expected) {
+    /* A digit after the text's end that must not be read. */
+    text padded = *t;
+    put_char(&padded, '7');
+    int32_t const got = epocha_text_to_long(padded.bytes, t->length);
+    if (failed(got == expected)) {
+        text const wanted = decimal(expected);
+        text const shown = decimal(got);
+        report("epocha_text_to_long", t, &wanted, &shown);
+    }
+}
+
+/* epocha_two_digit_text(n), where `digits` is n in decimal: n in two places
+   with a leading zero, or the first two characters of a longer decimal. */
+static SEPARATE_FRAME void check_two_digit_text(int32_t n, text const* digits) {
+    text expected = empty_text();
+    if (digits->length == 1) put_char(&expected, '0');
+    put_bytes(&expected, digits->bytes, digits->length < 2 ? digits->length : 2);
+    output got = fresh_output();
+    size_t const returned = epocha_two_digit_text(n, got.bytes);
+    check_output("epocha_two_digit_text", digits, &expected, &got, returned, 3);
+}
+
+/* Widths that epocha_number_text is asked for in turn: none, inside and
+   beyond the ten places, and the ends of its 16-bit range. */
+static int16_t const widths[] = {INT16_MIN, -1, 0, 1, 2, 3, 5, 8, 9, 10, 11, 12, INT16_MAX};
+#define WIDTH_COUNT (sizeof widths / sizeof widths[0])
+
+static SEPARATE_FRAME void check_number_text(int32_t n, text const* digits, int16_t width) {
+    size_t const places = width < 0 ? 0 : width > 10 ? 10 : (size_t)width;
+    text expected = empty_text();
+    for (size_t pad = digits->length; pad < places; ++pad) put_char(&expected, ' ');
+    put_bytes(&expected, digits->bytes, digits->length < 10 ? digits->length : 10);
+    output got = fresh_output();
+    size_t const returned = epocha_number_text(n, width, got.bytes);
+    text argument = *digits;
+    put_string(&argument, ", ");
+    put_decimal(&argument, width);
+    check_output("epocha_number_text", &argument, &expected, &got, returned, 11);
+}
+
+/* Texts that must read as t, and texts that must read as 0; which form of
+   each is tried turns with the reading's number. */
+static SEPARATE_FRAME void check_text_to_long(int64_t t, uint32_t turn) {
+    /* Leading spaces, a sign and leading zeros before the digits of |t|. */
+    static char const* const prefixes[4][2] = {{"", "-"}, {"   ", "   -"}, {"+000", "-000"}, {" 0", " -0"}};
+    text plain = empty_text();
+    put_string(&plain, prefixes[turn % 4][t < 0 ? 1 : 0]);
+    put_decimal(&plain, t < 0 ? -t : t);
+    check_reads(&plain, t);
+
+    /* The 32-bit pattern in hexadecimal, or "-$" and the pattern of -t. */
+    uint32_t const pattern = (uint32_t)t;
+    text hex = empty_text();
+    switch (turn % 3) {
+        case 0:
+            put_char(&hex, '$');
+            put_hex(&hex, pattern, 1, 1);
+            break;
+        case 1:
+            put_string(&hex, "  +$");
+            put_hex(&hex, pattern, 0, 0);
+            break;
+        default:
+            put_string(&hex, "-$");
+            put_hex(&hex, 0U - pattern, turn % 2 == 0, 0);
+            break;
+    }
+    check_reads(&hex, t);
+
+    /* Unreadable: a trailing space, a decimal beyond the signed 32-bit
+       range, nine significant hexadecimal digits. */
+    put_char(&plain, ' ');
+    check_reads(&plain, 0);
+    text const beyond = decimal(t + INT64_C(4294967296));
+    check_reads(&beyond, 0);
+    text nine_digits = empty_text();
+    put_string(&nine_digits, "$1");
+    put_hex(&nine_digits, pattern, turn % 2 == 0, 1);
+    check_reads(&nine_digits, 0);
+}
+
+static SEPARATE_FRAME void check_date_text(reading const* r, int32_t t, text const* digits) {
+    text const expected = date_text(r);
+    output got = fresh_output();
+    size_t const returned = epocha_format_time(t, got.bytes);
+    check_output("epocha_format_time", digits, &expected, &got, returned, 25);
+}
+
+#if defined(EPOCHA_CHECK_STRUCT_TM)
+
+static text tm_text(struct tm const* tm) {
+    int32_t const values[6] = {tm->tm_year, tm->tm_mon, tm->tm_mday, tm->tm_hour, tm->tm_min, tm->tm_sec};
+    text out = six_values_text(values);
+    put_string(&out, " w");
+    put_decimal(&out, tm->tm_wday);
+    put_string(&out, " y");
+    put_decimal(&out, tm->tm_yday);
+    put_string(&out, " d");
+    put_decimal(&out, tm->tm_isdst);
+    return out;
+}
+
+/* The struct tm of the reading, with the members that epocha_timegm does
+   not read set to what no date has. The casts fit avr-libc's int8_t and
+   int16_t members as well as int ones. */
+static struct tm tm_of(reading const* r) {
+    struct tm tm;
+    tm.tm_year = (int16_t)(r->year - 1900);
+    tm.tm_mon = (int8_t)(r->month - 1);
+    tm.tm_mday = (int8_t)r->day;
+    tm.tm_hour = (int8_t)r->hour;
+    tm.tm_min = (int8_t)r->minute;
+    tm.tm_sec = (int8_t)r->second;
+    tm.tm_wday = 9;
+    tm.tm_yday = 999;
+    tm.tm_isdst = 1;
+    return tm;
+}
+
+static int same_tm(struct tm const* a, struct tm const* b) {
+    return a->tm_year == b->tm_year && a->tm_mon == b->tm_mon && a->tm_mday == b->tm_mday &&
+           a->tm_hour == b->tm_hour && a->tm_min == b->tm_min && a->tm_sec == b->tm_sec &&
+           a->tm_wday == b->tm_wday && a->tm_yday == b->tm_yday && a->tm_isdst == b->tm_isdst;
+}
+
+static SEPARATE_FRAME void check_gmtime_r(reading const* r, int32_t t, text const* digits) {
+    struct tm expected = tm_of(r);
+    expected.tm_wday = (int8_t)r->weekday;
+    expected.tm_yday = (int16_t)r->day_of_year;
+    expected.tm_isdst = 0;
+    struct tm got = tm_of(r);
+    got.tm_year = got.tm_mon = got.tm_mday = got.tm_hour = got.tm_min = got.tm_sec = 99;
+    struct tm const* const returned = epocha_gmtime_r(t, &got);
+    if (failed(returned == &got && same_tm(&expected, &got))) {
+        text const wanted = tm_text(&expected);
+        text const shown = tm_text(&got);
+        report("epocha_gmtime_r", digits, &wanted, &shown);
+    }
+}
+
+/* The count of the reading's fields, and of the same fields carried one
+   way or another, by epocha_timegm: the count itself, or the count a day or
+   a year away (-1 where that lies outside the range). Every value stays
+   within the int8_t members of avr-libc's struct tm. */
+static SEPARATE_FRAME void check_timegm(reading const* r, int32_t t, uint32_t turn) {
+    struct tm tm = tm_of(r);
+    int64_t expected = t;
+    switch (turn % 7) {
+        case 0: /* as it is */
+            break;
+        case 1: /* an hour as 60 minutes */
+            tm.tm_hour = (int8_t)(tm.tm_hour - 1);
+            tm.tm_min = (int8_t)(tm.tm_min + 60);
+            break;
+        case 2: /* a year as 12 months */
+            tm.tm_year = (int16_t)(tm.tm_year - 1);
+            tm.tm_mon = (int8_t)(tm.tm_mon + 12);
+            break;
+        case 3: /* a day as 24 hours, and a minute as 60 seconds */
+            tm.tm_mday = (int8_t)(tm.tm_mday - 1);
+            tm.tm_hour = (int8_t)(tm.tm_hour + 24);
+            tm.tm_min = (int8_t)(tm.tm_min - 1);
+            tm.tm_sec = (int8_t)(tm.tm_sec + 60);
+            break;
+        case 4: /* the next day */
+            tm.tm_mday = (int8_t)(tm.tm_mday + 1);
+            expected = t + INT64_C(86400);
+            break;
+        case 5: /* the day before */
+            tm.tm_mday = (int8_t)(tm.tm_mday - 1);
+            expected = t - INT64_C(86400);
+            break;
+        default: /* the next year, as 12 months on */
+            tm.tm_mon = (int8_t)(tm.tm_mon + 12);
+            expected = t + (is_leap(r->month <= 2 ? r->year : r->year + 1) ? 366 : 365) * INT64_C(86400);
+            break;
+    }
+    if (expected > RANGE_END || expected < range_start.count) expected = -1;
+    struct tm const before = tm;
+    int32_t const got = epocha_timegm(&tm);
+    if (failed(got == expected && same_tm(&before, &tm))) {
+        text const argument = tm_text(&before);
+        text const wanted = decimal(expected);
+        text const shown = decimal(got);
+        report("epocha_timegm", &argument, &wanted, &shown);
+    }
+}
+
+#endif
+
+static SEPARATE_FRAME void check_reading(reading const* r) {
+    int32_t const t = (int32_t)r->count;
+    uint32_t const turn = readings++;
+    text const digits = decimal(t);
+    epocha_time_fields const fields = fields_of(r);
+
+    epocha_time_fields const unpacked = epocha_unpack_time(t);
+    if (failed(unpacked.year == fields.year && unpacked.month == fields.month && unpacked.day == fields.day &&
+               unpacked.hour == fields.hour && unpacked.minute == fields.minute &&
+               unpacked.second == fields.second)) {
+        text const wanted = fields_text(fields);
+        text const shown = fields_text(unpacked);
+        report("epocha_unpack_time", &digits, &wanted, &shown);
+    }
+    int32_t const packed = epocha_pack_time(fields);
+    if (failed(packed == t)) {
+        text const argument = fields_text(fields);
+        text const shown = decimal(packed);
+        report("epocha_pack_time", &argument, &digits, &shown);
+    }
+    check_date_text(r, t, &digits);
+    output got = fresh_output();
+    size_t const returned = epocha_decimal_text(t, got.bytes);
+    check_output("epocha_decimal_text", &digits, &digits, &got, returned, 12);
+    check_number_text(t, &digits, widths[turn % WIDTH_COUNT]);
+    check_two_digit_text(t, &digits);
+    /* A field of the reading in turn: [0, 59], [0, 23] or [1, 31]. */
+    int const field = turn % 3 == 0 ? r->second : turn % 3 == 1 ? r->hour : r->day;
+    text const field_digits = decimal(field);
+    check_two_digit_text(field, &field_digits);
+    check_text_to_long(r->count, turn);
+#if defined(EPOCHA_CHECK_STRUCT_TM)
+    check_gmtime_r(r, t, &digits);
+    check_timegm(r, t, turn);
+#endif
+}
+
+/* Checks `count` readings from r on, a step apart, or up to the end of the
+   range. */
+static void sweep(reading r, step by, uint32_t count) {
+    for (uint32_t i = 0; i < count && r.count <= RANGE_END; ++i) {
+        check_reading(&r);
+        advance(&r, by);
+    }
+}
+
+#define TO_THE_END UINT32_C(0xFFFFFFFF)
+
+static moment at(int year, int month, int day, int hour, int minute, int second) {
+    moment m;
+    m.year = year;
+    m.month = month;
+    m.day = day;
+    m.hour = hour;
+    m.minute = minute;
+    m.second = second;
+    return m;
+}
+
+/* Moves the cursor on to `seconds` / 2 seconds before midnight at the end
+   of the given day and checks `seconds` seconds from there, one by one. */
+static void around_midnight(reading* cursor, int year, int month, int day, int seconds) {
+    int const before = seconds / 2;
+    move_to(cursor, at(year, month, day, 23, 59 - (before - 1) / 60, 59 - (before - 1) % 60));
+    sweep(*cursor, one_second, (uint32_t)seconds);
+}
+
+/* The reference itself, against moments known by hand. */
+static SEPARATE_FRAME void check_reference(void) {
+    static struct {
+        int year, month, day, hour, minute, second;
+        int64_t count;
+        int weekday, day_of_year;
+    } const known[] = {
+        {1901, 12, 14, 0, 0, 0, -2147472000, 6, 347}, /* the first midnight, 3:14:08 after the start */
+        {1969, 12, 31, 23, 59, 59, -1, 3, 364},       /* Wednesday */
+        {1970, 1, 1, 0, 0, 0, 0, 4, 0},               /* Thursday */
+        {2000, 2, 29, 0, 0, 0, 951782400, 2, 59},     /* Tuesday */
+        {2000, 12, 31, 0, 0, 0, 978220800, 0, 365},   /* Sunday, the last day of a leap year */
+        {2009, 2, 13, 23, 31, 30, 1234567890, 5, 43}, /* Friday */
+        {2038, 1, 19, 3, 14, 7, 2147483647, 2, 18},   /* Tuesday */
+    };
+    reading r = range_start;
+    for (size_t i = 0; i < sizeof known / sizeof known[0]; ++i) {
+        move_to(&r, at(known[i].year, known[i].month, known[i].day, known[i].hour, known[i].minute,
+                       known[i].second));
+        if (failed(r.count == known[i].count && r.weekday == known[i].weekday &&
+                   r.day_of_year == known[i].day_of_year)) {
+            text const argument = fields_text(fields_of(&r));
+            text const wanted = decimal(known[i].count);
+            text const shown = decimal(r.count);
+            report("reference", &argument, &wanted, &shown);
+        }
+    }
+}
+
+static void write_count(uint32_t count, char const* what) {
+    text line = decimal(count);
+    put_string(&line, what);
+    write_text(&line);
+}
+
+static void report_totals(void) {
+    firmware_write_text(EPOCHA_FIRMWARE_NAME ": ");
+    write_count(readings, " readings, ");
+    write_count(checks, " values checked, ");
+    write_count(failures, " failures\n");
+}
+
+#if defined(EPOCHA_CHECK_COMPACT)
+/* 2 days 11:39:01, 214741 s, a prime that lands on every second of the
+   minute and every minute of the hour: 20000 readings cross the range. */
+static step const stride = {2, 11, 39, 1};
+#define SECONDS_AROUND_MIDNIGHT 10
+#define SECONDS_AT_THE_ENDS 120U
+#define LAST_STRETCH_FROM at(2038, 1, 19, 3, 12, 8) /* 120 s before the end */
+#else
+/* 7:57:07, 28627 s, a prime that lands on every second of the minute and
+   every minute of the hour: 150000 readings cross the range. */
+static step const stride = {0, 7, 57, 7};
+#define SECONDS_AROUND_MIDNIGHT 120
+#define SECONDS_AT_THE_ENDS 3600U
+#define LAST_STRETCH_FROM at(2038, 1, 19, 2, 14, 8) /* an hour before the end */
+#endif
+
+int firmware_main(void) {
+    check_reference();
+
+    /* The whole range at a prime stride. */
+    sweep(range_start, stride, TO_THE_END);
+
+    /* Second by second: the first and the last seconds of the range, and
+       those around each new year and after each February 28 and 29. */
+    sweep(range_start, one_second, SECONDS_AT_THE_ENDS);
+    reading cursor = range_start;
+    for (int year = 1902; year <= 2038; ++year) {
+        around_midnight(&cursor, year - 1, 12, 31, SECONDS_AROUND_MIDNIGHT);
+        if (year == 2038) break;
+        around_midnight(&cursor, year, 2, 28, SECONDS_AROUND_MIDNIGHT);
+        if (is_leap(year)) around_midnight(&cursor, year, 2, 29, SECONDS_AROUND_MIDNIGHT);
+    }
+    move_to(&cursor, LAST_STRETCH_FROM);
+    sweep(cursor, one_second, TO_THE_END);
+
+#if !defined(EPOCHA_CHECK_COMPACT)
+    /* Every day at its last and its first second, and whole days second by
+       second: the last one before count 0, and February 29 of 2000, the
+       only century year in the range. */
+    reading last_second = range_start;
+    move_to(&last_second, at(1901, 12, 13, 23, 59, 59));
+    sweep(last_second, one_day, TO_THE_END);
+    reading midnight = range_start;
+    move_to(&midnight, at(1901, 12, 14, 0, 0, 0));
+    sweep(midnight, one_day, TO_THE_END);
+    reading whole_days = range_start;
+    move_to(&whole_days, at(1969, 12, 31, 0, 0, 0));
+    sweep(whole_days, one_second, 86400U + 60U);
+    move_to(&whole_days, at(2000, 2, 29, 0, 0, 0));
+    sweep(whole_days, one_second, 86400U);
+#endif
+
+    report_totals();
+    return failures == 0 ? 0 : 1;
+}
