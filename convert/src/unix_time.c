@@ -23,6 +23,15 @@
 #define READ_BYTE(p) (*(p))
 #endif
 
+/* Keeps a rarely taken path out of line, so that the common one needs no
+ * registers saved and no stack frame for it. Only a hint: where the
+ * compiler has no such attribute, nothing changes but speed. */
+#if defined(__GNUC__)
+#define OUT_OF_LINE __attribute__((noinline))
+#else
+#define OUT_OF_LINE
+#endif
+
 /* A C99 compile-time assertion: a negative array size fails to compile. */
 #define ASSERT_AT_COMPILE_TIME(name, condition) typedef char assert_##name[(condition) ? 1 : -1]
 
@@ -153,50 +162,75 @@ epocha_time_fields epocha_unpack_time(int32_t t) {
  * The Unix time of the fields modulo 2^32; exact for the fields of every
  * signed 32-bit count.
  */
+/* The days before month [1, 13] of the year, 13 standing for the whole
+ * year: 0 for January, 31 for February, and from March on 59 and the days
+ * before it in a year that starts with March, (979 * month - 2919) / 32.
+ * A year divisible by 4 (the low bits of any of its representations) is a
+ * leap year, with a day more from March on. */
+static uint16_t days_before(uint16_t month, uint16_t year) {
+    if (month <= 2) return month == 1 ? 0U : 31U;
+    return (uint16_t)(59U + ((uint16_t)(month * 979U - 2919U) >> 5) + ((year & 3U) == 0));
+}
+
+/* The days from 1970-01-01 to January 1 of a year from 1901 to 2038,
+ * counted from 1900 [1, 138], as a signed 16-bit number modulo 2^16: 365 a
+ * year and a leap day for each fourth year between, floor((year - 69) / 4)
+ * = (year + 3) / 4 - 18. */
+static uint16_t days_before_year(uint16_t from_1900) {
+    return (uint16_t)(from_1900 * 365U - 25550U + ((from_1900 + 3U) >> 2) - 18U);
+}
+
 int32_t epocha_pack_time(epocha_time_fields f) {
-    uint16_t month = f.month;
     /* Months 1 to 13 have their days before them (13 the whole year); any
      * other month is first carried into the year, so that month and year
-     * are those of the same first day. */
-    int32_t year = f.year;
+     * are those of the same first day. The year is kept modulo 2^16, and
+     * `over` says by how many 2^16 years it went past: 65536 years are a
+     * whole number of four-year blocks, so they add the same days to any
+     * year, 65536 * 365 + 16384. */
+    uint16_t month = f.month;
+    uint16_t year = f.year;
+    int8_t over = 0;
     if ((uint16_t)(month - 1U) >= 13U) {
         if (month == 0) {
-            year -= 1;
+            if (year == 0) over = -1;
+            --year;
             month = 12;
         } else {
             /* (month - 1) / 12 as (month - 1) * 43691 / 2^19, exact below 2^17. */
             uint16_t const carried =
                 (uint16_t)((uint16_t)(product16((uint16_t)(month - 1U), 43691U) >> 16) >> 3);
-            year += carried;
+            if ((uint16_t)(year + carried) < year) over = 1;
+            year = (uint16_t)(year + carried);
             month = (uint16_t)(month - carried * 12U);
         }
     }
-    /* year: [-1, 70996], month: [1, 13] */
+    /* month: [1, 13] */
 
-    /* The days before the month of a common year, 13 standing for the whole
-     * year: 0 for January, 31 for February, and from March on 59 and the
-     * days before it in a year that starts with March, (979 * month - 2919)
-     * / 32. A year with remainder 0 modulo 4 (year & 3, of the floored
-     * division) is a leap year, with a day more from March on. */
-    uint16_t before = month == 1 ? 0U : 31U;
-    if (month > 2) {
-        before = (uint16_t)(59U + ((uint16_t)(month * 979U - 2919U) >> 5));
-        if (((uint32_t)year & 3U) == 0) ++before;
-    }
     /* Day of the year in 16 bits: day 0 wraps to 65535, and the sum wraps
      * with it, so day 0 of any month but January is the last day before
      * it. */
-    uint16_t const day_of_year = (uint16_t)(f.day + before - 1U);
+    uint16_t const day_of_year = (uint16_t)(f.day + days_before(month, year) - 1U);
 
-    /* The days of the years from 1970 up to the given one, with one leap
-     * day for each February 29 before its January 1: 365 * (year - 1970)
-     * plus floor((year + 3) / 4) - 493, where year + 3 >= 2. */
-    uint32_t const days =
-        ((uint32_t)year - EPOCHA_BASE_YEAR) * 365U + (((uint32_t)year + 3U) >> 2) - 493U + day_of_year;
-
-    /* Everything below wraps modulo 2^32; minute * 60 wraps modulo 2^16 first. */
-    return to_signed((days * 24U + f.hour) * (uint32_t)EPOCHA_SECONDS_PER_HOUR + (uint16_t)(f.minute * 60U) +
-                     f.second);
+    /* The days from 1970 to January 1 of the year: in the years 1901 to
+     * 2038 a 16-bit number (near_1970); for any other, 365 for each year
+     * from year 0 and a leap day for each year divisible by 4 before it,
+     * less those of 1970, 719543. */
+    uint32_t t;
+    uint16_t const from_1900 = (uint16_t)(year - 1900U);
+    if ((uint16_t)(from_1900 - 1U) < 138U && over == 0) {
+        t = (uint32_t)(int32_t)(int16_t)days_before_year(from_1900);
+    } else {
+        t = product16(year, 365U);
+        t += (uint16_t)((year >> 2) + ((year & 3U) != 0));
+        t -= UINT32_C(719543);
+        if (over != 0) t += over > 0 ? UINT32_C(23937024) : 0U - UINT32_C(23937024);
+    }
+    t += day_of_year;
+    t = t * 24U + f.hour;
+    t *= (uint32_t)EPOCHA_SECONDS_PER_HOUR;
+    t += (uint16_t)(f.minute * 60U);
+    t += f.second;
+    return to_signed(t);
 }
 
 /* ---- Text */
@@ -407,8 +441,8 @@ static int64_t days_to_march_year(uint32_t y) {
 #define CYCLE_YEARS UINT32_C(16800000)
 
 /* The exact count of any field values, or -1 outside the range. */
-static int32_t timegm_of_any_fields(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
-                                    int32_t second) {
+OUT_OF_LINE static int32_t timegm_of_any_fields(int32_t year, int32_t month, int32_t day, int32_t hour,
+                                                int32_t minute, int32_t second) {
     int32_t const carried = floor_twelfth(month);
     int32_t const month_index = (int32_t)((uint32_t)month - (uint32_t)carried * 12U); /* [0, 11] */
     int64_t const full_year = (int64_t)year + 1900 + carried;
@@ -434,26 +468,27 @@ static int32_t timegm_of_any_fields(int32_t year, int32_t month, int32_t day, in
 }
 
 int32_t epocha_timegm(const struct tm* tm) {
-    /* Fields as int32_t, whatever the types of the members. */
-    int32_t const year = tm->tm_year;
-    int32_t const month = tm->tm_mon;
-    int32_t const day = tm->tm_mday;
-    int32_t const hour = tm->tm_hour;
-    int32_t const minute = tm->tm_min;
-    int32_t const second = tm->tm_sec;
-    /* Fields in their calendar ranges (a second of 60 too) in the years
-     * 1901 to 2038 pack in 32 bits. A count from one of the two years at
-     * the ends that lies outside the range wraps to the other sign. */
-    if ((uint32_t)year - 1U < 138U && (uint32_t)month < 12U && (uint32_t)day - 1U < 31U &&
-        (uint32_t)hour < 24U && (uint32_t)minute < 60U && (uint32_t)second <= 60U) {
-        epocha_time_fields f;
-        f.year = (uint16_t)(year + 1900);
-        f.month = (uint16_t)(month + 1);
-        f.day = (uint16_t)day;
-        f.hour = (uint16_t)hour;
-        f.minute = (uint16_t)minute;
-        f.second = (uint16_t)second;
-        int32_t const t = epocha_pack_time(f);
+    /* The members as int, which holds each of them, whatever its type (int,
+     * or int8_t and int16_t in avr-libc). */
+    int const year = tm->tm_year;
+    int const month = tm->tm_mon;
+    int const day = tm->tm_mday;
+    int const hour = tm->tm_hour;
+    int const minute = tm->tm_min;
+    int const second = tm->tm_sec;
+    if ((unsigned)year - 1U < 138U && (unsigned)month < 12U && (unsigned)day - 1U < 31U &&
+        (unsigned)hour < 24U && (unsigned)minute < 60U && (unsigned)second <= 60U) {
+        /* Fields in their calendar ranges (a second of 60 too) in the years
+         * 1901 to 2038: the days from 1970-01-01 fit 16 bits. */
+        uint16_t const y = (uint16_t)year; /* [1, 138] */
+        uint16_t const day_of_year = (uint16_t)(days_before((uint16_t)(month + 1), y) + (uint16_t)(day - 1));
+        uint16_t const days = (uint16_t)(days_before_year(y) + day_of_year);
+        /* The count modulo 2^32, days taken as the signed 16-bit value. A
+         * count from one of the two years at the ends that lies outside
+         * the range wraps to the other sign. */
+        uint32_t const count = ((uint32_t)(int32_t)(int16_t)days * 24U + (uint16_t)hour) * 3600U +
+                               (uint16_t)((uint16_t)minute * 60U + (uint16_t)second);
+        int32_t const t = to_signed(count);
         if ((year == 1 && t >= 0) || (year == 138 && t < 0)) return -1;
         return t;
     }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The C library, built by the C compiler, against the C++ library: the same
 // results, byte for byte, for
-//  - every one of the 2^32 counts: unpacking, the date text, decimal and
-//    two-digit text (packing back every count is struct_tm_test's, through
-//    epocha_timegm; the sample reads the decimal text back too);
+//  - every one of the 2^32 counts: unpacking, packing back, the date text,
+//    decimal and two-digit text (the sample reads the decimal text back
+//    too);
 //  - generated records that reach every wrap of packing's 16-bit day of the
 //    year and minute * 60, every month carried into the year, and the
 //    32-bit sum;
@@ -54,7 +54,9 @@ std::uint64_t check_counts(std::int32_t first, std::int32_t last) {
     std::uint64_t checked = 0;
     for (std::int64_t count = first; count <= last; count += stride) {
         auto const t = static_cast<std::int32_t>(count);
-        if (!same_fields(epocha_unpack_time(t), epocha::unpack_time(t))) failures.report("unpack_time", t);
+        epocha_time_fields const fields = epocha_unpack_time(t);
+        if (!same_fields(fields, epocha::unpack_time(t))) failures.report("unpack_time", t);
+        if (epocha_pack_time(fields) != t) failures.report("pack_time of unpack_time", t);
 
         char text[25];
         std::size_t length = epocha_format_time(t, text);
@@ -62,11 +64,12 @@ std::uint64_t check_counts(std::int32_t first, std::int32_t last) {
 
         length = epocha_decimal_text(t, text);
         if (!same_text(text, length, epocha::decimal_text(t))) failures.report("decimal_text", t);
-        if (sampled && epocha_text_to_long(text, length) != t) failures.report("text_to_long of decimal_text", t);
+        if (sampled && epocha_text_to_long(text, length) != t)
+            failures.report("text_to_long of decimal_text", t);
 
         length = epocha_two_digit_text(t, text);
         if (!same_text(text, length, epocha::two_digit_text(t))) failures.report("two_digit_text", t);
-        checked += 4;
+        checked += 5;
     }
     return checked;
 }

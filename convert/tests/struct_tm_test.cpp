@@ -2,8 +2,10 @@
 // epocha_gmtime_r and epocha_timegm against the C library's own:
 //  - for every one of the 2^32 counts, every member of gmtime_r's struct tm,
 //    and timegm of that struct tm;
-//  - for fields of any value, in every scale up to the whole range of int,
-//    timegm's result where it lies in the signed 32-bit range, else -1.
+//  - for every day of the years 1900 to 2039 in every month, the shorter
+//    months' days past their ends included, and for fields of any value,
+//    in every scale up to the whole range of int: timegm's result where it
+//    lies in the signed 32-bit range, else -1.
 // With --sampled, every 4099th count and fewer fields, for slow machines
 // and emulators; --slice=k/n checks the k-th of n parts of the counts. Windows has neither gmtime_r nor
 // timegm, and its own _gmtime64_s and _mkgmtime64 know no time before 1970: there the counts before 1970 are
@@ -134,6 +136,17 @@ void generate_fields(int rounds) {
         check_fields(year, within(bits), within(bits), within(5), within(6), within(6));
         check_fields(within(7) + 70, within(4), within(bits), within(bits), within(bits), within(bits));
         check_fields(within(bits), within(bits), within(bits), within(bits), within(bits), within(bits));
+    }
+    // Every day of every month of every year from 1900 to 2039, days 29 to
+    // 31 of the shorter months included, at the first second and at the
+    // second 60 of the last minute.
+    for (int year = 0; year <= 139; ++year) {
+        for (int month = 0; month < 12; ++month) {
+            for (int day = 1; day <= 31; ++day) {
+                check_fields(year, month, day, 0, 0, 0);
+                check_fields(year, month, day, 23, 59, 60);
+            }
+        }
     }
     // Both ends of int in every field.
     int const kEnds[] = {INT_MIN, INT_MIN + 1, -1, 0, 1, INT_MAX - 1, INT_MAX};
