@@ -307,7 +307,7 @@ size_t epocha_two_digit_text(int32_t n, char out[3]) {
     return 2;
 }
 
-static void put_name(char* at, char const* name) {
+OUT_OF_LINE static void put_name(char* at, char const* name) {
     at[0] = (char)READ_BYTE(name);
     at[1] = (char)READ_BYTE(name + 1);
     at[2] = (char)READ_BYTE(name + 2);
