@@ -7,9 +7,11 @@
 //    in every scale up to the whole range of int: timegm's result where it
 //    lies in the signed 32-bit range, else -1.
 // With --sampled, every 4099th count and fewer fields, for slow machines
-// and emulators; --slice=k/n checks the k-th of n parts of the counts. Windows has neither gmtime_r nor
-// timegm, and its own _gmtime64_s and _mkgmtime64 know no time before 1970: there the counts before 1970 are
-// checked against the C++20 calendar, and fields only where their time is in 1970 or later.
+// and emulators; --slice=k/n checks the k-th of n parts of the counts.
+// Windows has neither gmtime_r nor timegm, and its own _gmtime64_s and
+// _mkgmtime64 know no time before 1970: there the counts before 1970 are
+// checked against the C++20 calendar, and fields only where their time is
+// in 1970 or later and none is past 2^20, beyond which _mkgmtime64 errs.
 #include <epocha/unix_time.h>
 
 #include "chrono_reference.hpp"
@@ -105,6 +107,13 @@ void check_fields(int year, int month, int day, int hour, int minute, int second
     tm.tm_hour = hour;
     tm.tm_min = minute;
     tm.tm_sec = second;
+#ifdef _WIN32
+    // _mkgmtime64 gives wrong counts for fields of millions of days or
+    // hours; below 2^20 it is right.
+    for (int const field : {year, month, day, hour, minute, second}) {
+        if (field > (1 << 20) || field < -(1 << 20)) return;
+    }
+#endif
     std::int64_t const library = library_timegm(tm);
     std::int32_t const ours = epocha_timegm(&tm);
 #ifdef _WIN32
