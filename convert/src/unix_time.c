@@ -23,9 +23,11 @@
 #define READ_BYTE(p) (*(p))
 #endif
 
-/* Keeps a rarely taken path out of line, so that the common one needs no
- * registers saved and no stack frame for it. Only a hint: where the
- * compiler has no such attribute, nothing changes but speed. */
+/* Keeps a function out of line: a rarely taken path, so that the common
+ * one saves no registers and sets up no stack frame for it, or a small one
+ * called from several places, so that its code is there once. Only a hint:
+ * where the compiler has no such attribute, nothing changes but speed and
+ * size. */
 #if defined(__GNUC__)
 #define OUT_OF_LINE __attribute__((noinline))
 #else
@@ -56,6 +58,11 @@ static int32_t to_signed(uint32_t u) {
     return u <= (uint32_t)INT32_MAX ? (int32_t)u : (int32_t)(u - 2147483648U) - INT32_MAX - 1;
 }
 
+/* The 16 bits of v taken as a signed number, in 32 bits modulo 2^32. */
+static uint32_t sign_extended(uint16_t v) {
+    return ((uint32_t)v ^ 0x8000U) - 0x8000U;
+}
+
 /* ---- Unpacking */
 
 /*
@@ -75,7 +82,8 @@ typedef struct day_number {
 /* 86400 = 2^7 * 675: a count moved on to 1900-03-01 needs 33 bits, so its
  * low 7 bits are set aside and the 128-second steps are counted. */
 #define STEPS_PER_DAY 675U
-#define STEPS_TO_1901_12_13 UINT32_C(440684) /* 2^31 s before 1970, from 1900-03-01 */
+/* The steps from 1900-03-01 to 1901-12-13 20:45:52, the count -2^31. */
+#define STEPS_TO_1901_12_13 UINT32_C(440684)
 
 /* The year, month and day of `day` from 1900-03-01, and where `number` is
  * not NULL, the day and the day of its March year. */
@@ -158,10 +166,6 @@ epocha_time_fields epocha_unpack_time(int32_t t) {
 
 /* ---- Packing */
 
-/*
- * The Unix time of the fields modulo 2^32; exact for the fields of every
- * signed 32-bit count.
- */
 /* The days before month [1, 13] of the year, 13 standing for the whole
  * year: 0 for January, 31 for February, and from March on 59 and the days
  * before it in a year that starts with March, (979 * month - 2919) / 32.
@@ -180,6 +184,7 @@ static uint16_t days_before_year(uint16_t from_1900) {
     return (uint16_t)(from_1900 * 365U - 25550U + ((from_1900 + 3U) >> 2) - 18U);
 }
 
+/* The count modulo 2^32, exact for the fields of every signed 32-bit count. */
 int32_t epocha_pack_time(epocha_time_fields f) {
     /* Months 1 to 13 have their days before them (13 the whole year); any
      * other month is first carried into the year, so that month and year
@@ -212,13 +217,13 @@ int32_t epocha_pack_time(epocha_time_fields f) {
     uint16_t const day_of_year = (uint16_t)(f.day + days_before(month, year) - 1U);
 
     /* The days from 1970 to January 1 of the year: in the years 1901 to
-     * 2038 a 16-bit number (near_1970); for any other, 365 for each year
+     * 2038 a 16-bit number (days_before_year); for any other, 365 for each year
      * from year 0 and a leap day for each year divisible by 4 before it,
      * less those of 1970, 719543. */
     uint32_t t;
     uint16_t const from_1900 = (uint16_t)(year - 1900U);
     if ((uint16_t)(from_1900 - 1U) < 138U && over == 0) {
-        t = (uint32_t)(int32_t)(int16_t)days_before_year(from_1900);
+        t = sign_extended(days_before_year(from_1900));
     } else {
         t = product16(year, 365U);
         t += (uint16_t)((year >> 2) + ((year & 3U) != 0));
@@ -307,6 +312,7 @@ size_t epocha_two_digit_text(int32_t n, char out[3]) {
     return 2;
 }
 
+/* A three-letter name from its table (in flash on AVR), and a space. */
 OUT_OF_LINE static void put_name(char* at, char const* name) {
     at[0] = (char)READ_BYTE(name);
     at[1] = (char)READ_BYTE(name + 1);
@@ -486,7 +492,7 @@ int32_t epocha_timegm(const struct tm* tm) {
         /* The count modulo 2^32, days taken as the signed 16-bit value. A
          * count from one of the two years at the ends that lies outside
          * the range wraps to the other sign. */
-        uint32_t const count = ((uint32_t)(int32_t)(int16_t)days * 24U + (uint16_t)hour) * 3600U +
+        uint32_t const count = (sign_extended(days) * 24U + (uint16_t)hour) * 3600U +
                                (uint16_t)((uint16_t)minute * 60U + (uint16_t)second);
         int32_t const t = to_signed(count);
         if ((year == 1 && t >= 0) || (year == 138 && t < 0)) return -1;
