@@ -47,10 +47,6 @@ void put_two_digits(date_text& text, std::size_t at, unsigned n) {
 
 epocha::testing::failure_log failures;
 
-void report_failure(char const* what, std::int64_t t) {
-    failures.report(what, t);
-}
-
 // Checks the counts [first, last], minute by minute, and returns how many
 // it checked.
 std::uint64_t check_counts(std::int32_t first, std::int32_t last) {
@@ -60,10 +56,10 @@ std::uint64_t check_counts(std::int32_t first, std::int32_t last) {
     for (std::int64_t start = first_minute_start + (first - first_minute_start) / 60 * 60; start <= last;
          start += 60) {
         time_fields expected = epocha::testing::chrono_fields(start);
-        if (expected.second != 0) report_failure("reference minute", start);
+        if (expected.second != 0) failures.report("reference minute", start);
         if (!have_text || (expected.hour == 0 && expected.minute == 0)) {
             std::string const day_text = epocha::testing::chrono_text(start);
-            if (day_text.size() != text.size()) report_failure("reference text", start);
+            if (day_text.size() != text.size()) failures.report("reference text", start);
             day_text.copy(text.data(), text.size());
             have_text = true;
         }
@@ -89,11 +85,11 @@ std::uint64_t check_counts(std::int32_t first, std::int32_t last) {
             // time_fields is six 16-bit fields without padding.
             time_fields const fields = epocha::unpack_time(count);
             if (std::memcmp(&fields, &expected, sizeof fields) != 0) {
-                report_failure("unpack_time differs from the calendar", t);
+                failures.report("unpack_time differs from the calendar", t);
             }
-            if (epocha::pack_time(fields) != count) report_failure("round trip", t);
+            if (epocha::pack_time(fields) != count) failures.report("round trip", t);
             if (std::memcmp(epocha::format_time(count).bytes.data(), text.data(), text.size()) != 0) {
-                report_failure("format_time differs from the calendar's text", t);
+                failures.report("format_time differs from the calendar's text", t);
             }
         }
         checked += static_cast<std::uint64_t>(to - from + 1);

@@ -9,13 +9,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
-#include <limits>
 
 namespace epocha {
 namespace {
 
-constexpr std::int32_t int32_min = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t int32_max = std::numeric_limits<std::int32_t>::max();
+using testing::int32_max;
+using testing::int32_min;
 
 // A few of the rows at compile time: both operations are constexpr.
 static_assert(unpack_time(0) == time_fields{1970, 1, 1, 0, 0, 0});
