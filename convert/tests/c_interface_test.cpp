@@ -3,6 +3,7 @@
 // hand, the NUL and the length of every text and nothing written past the
 // room its declaration gives, and the struct tm functions.
 #include <epocha/unix_time.h>
+#include <epocha/unix_time.hpp>
 
 #include "known_dates.hpp"
 
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -200,6 +202,25 @@ TEST(CInterface, TablesAndConstantsHoldTheirValues) {
     static_assert(EPOCHA_SECONDS_PER_DAY == 86400 && EPOCHA_SECONDS_PER_YEAR == 31536000);
     static_assert(EPOCHA_BASE_YEAR == 1970);
     static_assert(sizeof(epocha_time_fields) == 12);
+}
+
+// The tables and constants of both libraries, entry by entry: one calendar.
+TEST(CInterface, TablesAndConstantsAreTheCxxLibrarys) {
+    ASSERT_EQ(std::size(epocha_month_days), epocha::month_days.size());
+    for (std::size_t m = 0; m < epocha::month_days.size(); ++m) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(epocha_month_days[m], epocha::month_days[m]);
+        EXPECT_EQ(std::string_view{epocha_month_names[m]}, epocha::month_names[m]);
+    }
+    ASSERT_EQ(std::size(epocha_day_names), epocha::day_names.size());
+    for (std::size_t d = 0; d < epocha::day_names.size(); ++d) {
+        EXPECT_EQ(std::string_view{epocha_day_names[d]}, epocha::day_names[d]);
+    }
+    static_assert(EPOCHA_SECONDS_PER_MINUTE == epocha::seconds_per_minute &&
+                  EPOCHA_SECONDS_PER_HOUR == epocha::seconds_per_hour &&
+                  EPOCHA_SECONDS_PER_DAY == epocha::seconds_per_day &&
+                  EPOCHA_SECONDS_PER_YEAR == epocha::seconds_per_year &&
+                  EPOCHA_BASE_YEAR == epocha::base_year);
 }
 
 TEST(CInterface, GmtimeFillsEveryMember) {
