@@ -88,9 +88,10 @@ function(check_installed_tree prefix page_suffix)
         bin/epo2cal${SUFFIX} bin/cal2epo${SUFFIX} bin/epotry${SUFFIX}
         include/epocha/unix_time.hpp
         include/epocha/unix_time.h
-        include/epocha/detail/calendar.hpp
-        include/epocha/detail/number_reading.hpp
-        include/epocha/detail/text.hpp
+        include/epocha/core/arithmetic.h
+        include/epocha/core/calendar.h
+        include/epocha/core/definitions.h
+        include/epocha/core/text.h
         ${LIBDIR}/libepocha.a
         ${LIBDIR}/cmake/epocha/epochaConfig.cmake
         ${LIBDIR}/cmake/epocha/epochaConfigVersion.cmake

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // epocha_gmtime_r and epocha_timegm against the C library's own:
-//  - for every one of the 2^32 counts, every member of gmtime_r's struct tm,
-//    and timegm of that struct tm;
+//  - for every 4099th count, every member of gmtime_r's struct tm, and
+//    timegm of that struct tm (every count is checked against the C++20
+//    calendar in every_count_test.cpp, which takes no lock);
 //  - for every day of the years 1900 to 2039 in every month, the shorter
 //    months' days past their ends included, and for fields of any value,
 //    in every scale up to the whole range of int: timegm's result where it
 //    lies in the signed 32-bit range, else -1.
-// With --sampled, every 4099th count and fewer fields, for slow machines
-// and emulators; --slice=k/n checks the k-th of n parts of the counts.
+// With --sampled, fewer fields, for slow machines and emulators.
 // Windows has neither gmtime_r nor timegm, and its own _gmtime64_s and
 // _mkgmtime64 know no time before 1970: there the counts before 1970 are
 // checked against the C++20 calendar, and fields only where their time is
@@ -31,7 +31,7 @@ using epocha::testing::draw;
 using epocha::testing::failure_log;
 
 failure_log failures;
-std::int64_t stride = 1;
+constexpr std::int64_t stride = 4099;  // a prime: every remainder of a day, hour and minute comes up
 
 // The C library's struct tm of t, where it has one.
 std::optional<std::tm> library_gmtime(std::int64_t t) {
@@ -175,15 +175,13 @@ void generate_fields(int rounds) {
 
 int main(int argc, char** argv) {
     // gmtime_r and timegm take a lock of the C library's (glibc's time zone
-    // lock, even for UTC), so threads only wait on each other: one thread,
-    // and slices of the range in processes of their own.
+    // lock, even for UTC), so threads only wait on each other: one thread.
     epocha::testing::sweep how;
     how.threads = 1;
     bool sampled = false;
     if (!epocha::testing::read_sweep_arguments(argc, argv, how, "--sampled", sampled)) return 2;
-    if (sampled) stride = 4099;
     int const status = epocha::testing::check_every_count(failures, check_counts, how);
-    generate_fields(sampled ? 1 << 14 : (1 << 20) / static_cast<int>(how.slices));
+    generate_fields(sampled ? 1 << 14 : 1 << 20);
     std::printf("%llu sets of fields checked, %d failures in all\n",
                 static_cast<unsigned long long>(fields_checked), failures.count());
     return status == 0 && failures.count() == 0 ? 0 : 1;

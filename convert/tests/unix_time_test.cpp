@@ -115,57 +115,6 @@ TEST(Constants, HoldTheirValues) {
     EXPECT_EQ(base_year, 1970);
 }
 
-// Every quotient the library forms by a reciprocal, over its whole range
-// (or, past 2^28 values, a stride through it with both ends), checked
-// against the division it stands for. Where the product is wide, the
-// 16-bit halves that Thumb-1 code uses instead are checked against the
-// 64-bit product too, since a build for this machine never runs them.
-template <std::uint32_t Divisor, std::uint32_t Limit>
-void check_reciprocal() {
-    using r = detail::reciprocal<Divisor, Limit>;
-    SCOPED_TRACE(::testing::Message() << Divisor << " up to " << Limit);
-    std::uint32_t const step = Limit >> 28 == 0 ? 1 : 4093;  // a prime, so every remainder comes up
-    long failures = 0;
-    auto check = [&](std::uint32_t n) {
-        failures += r::quotient(n) != n / Divisor;
-        if constexpr (!r::narrow) {
-            auto const wide = static_cast<std::uint32_t>(std::uint64_t{n} * r::multiplier >> 32);
-            failures +=
-                detail::multiply_high_by_halves<Limit, static_cast<std::uint32_t>(r::multiplier)>(n) != wide;
-        }
-    };
-    for (std::uint64_t n = 0; n <= Limit; n += step) check(static_cast<std::uint32_t>(n));
-    for (std::uint32_t n = Limit - (Limit < 64 ? Limit : 64); n < Limit; ++n) check(n);
-    check(Limit);
-    EXPECT_EQ(failures, 0);
-}
-
-TEST(Reciprocal, DividesExactlyOverItsRange) {
-    check_reciprocal<detail::steps_per_day, detail::last_step>();  // the day of a count
-    check_reciprocal<1461, 4 * detail::last_day + 3>();            // the year of a day
-    check_reciprocal<seconds_per_hour, seconds_per_day - 1>();
-    check_reciprocal<seconds_per_minute, seconds_per_hour - 1>();
-    check_reciprocal<7, detail::last_day + 1>();  // the weekday
-    check_reciprocal<100, 2038>();                // the century of a year
-    check_reciprocal<12, 0xFFFF - 1>();           // months carried into years
-    check_reciprocal<100, 9999>();                // digit pairs
-    check_reciprocal<10000, 99999999>();
-    check_reciprocal<100000000, 2147483648U>();
-}
-
-TEST(Reciprocal, HalvesGiveTheHighWordOfAnyProduct) {
-    // The general form, with no bound on either factor.
-    const std::uint32_t kFactors[] = {0,       1,          2,          0xFFFF,     0x10000,
-                                      0x10001, 0x7FFFFFFF, 0x80000000, 0xFFFEFFFF, 0xFFFFFFFF};
-    constexpr auto all_ones = detail::multiply_high_by_halves<0xFFFFFFFF, 0xFFFFFFFF>;
-    constexpr auto top_and_bottom = detail::multiply_high_by_halves<0xFFFFFFFF, 0x8000FFFF>;
-    for (std::uint32_t const a : kFactors) {
-        SCOPED_TRACE(a);
-        EXPECT_EQ(all_ones(a), static_cast<std::uint32_t>(std::uint64_t{a} * 0xFFFFFFFFU >> 32));
-        EXPECT_EQ(top_and_bottom(a), static_cast<std::uint32_t>(std::uint64_t{a} * 0x8000FFFFU >> 32));
-    }
-}
-
 TEST(LeapYear, IsEveryFourthYearFrom1972) {
     const struct {
         std::int32_t year;

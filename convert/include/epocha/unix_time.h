@@ -1,8 +1,10 @@
 /* SPDX-License-Identifier: MIT */
 /*
  * Conversion between signed 32-bit Unix time and calendar fields, for C99
- * and later, and for C++ from C++98 on: the same results as the C++20
- * library <epocha/unix_time.hpp>, byte for byte, for every input.
+ * and later, and for C++ from C++98 on: the C interface of the library
+ * whose C++20 interface is <epocha/unix_time.hpp>. Both are thin layers
+ * over one core (the headers in core/), so they give the same results,
+ * byte for byte, for every input.
  *
  * Unix time is a count of seconds since 1970-01-01 00:00:00. No time zone,
  * daylight saving or leap second enters anywhere.
@@ -19,8 +21,9 @@
  * with 1972" is exact: the only century year inside it, 2000, is a leap
  * year.
  *
- * Made for small devices: this header and unix_time.c are the whole
- * library; copy both into a firmware tree. It keeps no state at all (no
+ * Made for small devices: this header, the core/ folder beside it and
+ * unix_time.c are the whole library; copy them into a firmware tree, the
+ * headers in a folder epocha/. It keeps no state at all (no
  * static or global variable, no lock, no time zone, no environment), so
  * every function may be called from an interrupt handler and from any
  * number of threads at once. Nothing is allocated, nothing divides (a
@@ -39,6 +42,8 @@
 #include <stdint.h>
 #include <time.h>
 
+#include "core/definitions.h"
+
 #if defined(__AVR__)
 #include <avr/pgmspace.h>
 #define EPOCHA_FLASH PROGMEM
@@ -50,11 +55,12 @@
 extern "C" {
 #endif
 
-#define EPOCHA_SECONDS_PER_MINUTE INT32_C(60)
-#define EPOCHA_SECONDS_PER_HOUR INT32_C(3600)
-#define EPOCHA_SECONDS_PER_DAY INT32_C(86400)
-#define EPOCHA_SECONDS_PER_YEAR INT32_C(31536000) /* 365 days */
-#define EPOCHA_BASE_YEAR 1970                     /* year of count 0 */
+/*
+ * EPOCHA_SECONDS_PER_MINUTE (60), EPOCHA_SECONDS_PER_HOUR (3600),
+ * EPOCHA_SECONDS_PER_DAY (86400), EPOCHA_SECONDS_PER_YEAR (31536000, 365
+ * days) and EPOCHA_BASE_YEAR (1970, the year of count 0) come from
+ * core/definitions.h, as constant expressions.
+ */
 
 /*
  * Calendar fields. After epocha_unpack_time every field is inside the range

@@ -25,16 +25,23 @@
 //   static_assert(epocha::pack_time({2009, 2, 13, 23, 31, 30}) == 1234567890);
 //   static_assert(epocha::format_time(0).view() == "Thu Jan  1 00:00:00 1970");
 //
-// The library is this header alone and needs C++20. It owns no state: every
-// table is read-only and every operation works on its arguments and locals
-// only, so any number of threads may convert at once.
+// The library is headers only and needs C++20: this one, and the core in
+// core/ that the C interface <epocha/unix_time.h> shares, written once in
+// the common subset of C99 and C++20. Every operation here is a thin layer
+// over it. It owns no state: every table is read-only and every operation
+// works on its arguments and locals only, so any number of threads may
+// convert at once.
 //
 // It suits a microcontroller as it is: no operation divides (a processor
 // without a divide instruction, such as a Cortex-M0, calls no division
 // helper), allocates, throws or needs the C++ runtime, and every table is
-// a constant that stays in flash; the tables take about 2 KB.
+// a constant that stays in flash.
 #ifndef EPOCHA_UNIX_TIME_HPP
 #define EPOCHA_UNIX_TIME_HPP
+
+#include <epocha/core/calendar.h>
+#include <epocha/core/definitions.h>
+#include <epocha/core/text.h>
 
 #include <array>
 #include <cstddef>
@@ -43,11 +50,11 @@
 
 namespace epocha {
 
-inline constexpr std::int32_t seconds_per_minute = 60;
-inline constexpr std::int32_t seconds_per_hour = 3600;
-inline constexpr std::int32_t seconds_per_day = 86400;
-inline constexpr std::int32_t seconds_per_year = 31536000;  // 365 days
-inline constexpr std::uint16_t base_year = 1970;            // year of count 0
+inline constexpr std::int32_t seconds_per_minute = EPOCHA_SECONDS_PER_MINUTE;
+inline constexpr std::int32_t seconds_per_hour = EPOCHA_SECONDS_PER_HOUR;
+inline constexpr std::int32_t seconds_per_day = EPOCHA_SECONDS_PER_DAY;
+inline constexpr std::int32_t seconds_per_year = EPOCHA_SECONDS_PER_YEAR;  // 365 days
+inline constexpr std::uint16_t base_year = EPOCHA_BASE_YEAR;              // year of count 0
 
 // Calendar fields. After unpack_time every field is inside the range given;
 // pack_time accepts any value and lets it carry (see pack_time).
@@ -65,29 +72,28 @@ struct time_fields {
 // Days in each month, January first, of a common year. February of a leap
 // year has one day more; the operations add it themselves, the table always
 // reads 28.
-inline constexpr std::array<std::uint8_t, 12> month_days{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+inline constexpr std::array<std::uint8_t, 12> month_days{EPOCHA_MONTH_DAYS_LIST};
 
-inline constexpr std::array<std::string_view, 12> month_names{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+inline constexpr std::array<std::string_view, 12> month_names{EPOCHA_MONTH_NAMES_LIST};
 
 // Entry k names the weekday of every day whose number, counted from 0 at
 // 1970-01-01 (a Thursday), leaves the non-negative remainder k modulo 7.
-inline constexpr std::array<std::string_view, 7> day_names{"Thu", "Fri", "Sat", "Sun", "Mon", "Tue", "Wed"};
+inline constexpr std::array<std::string_view, 7> day_names{EPOCHA_DAY_NAMES_LIST};
 
 // Year y counted from base_year (y = year - 1970, negative before 1970) is a
 // leap year when y + 2 is divisible by 4.
 [[nodiscard]] constexpr bool is_leap_year(std::int32_t years_since_base) noexcept {
-    // 2^32 is a multiple of 4, so the wrapped unsigned value has the same
-    // remainder as the floored one and no value can overflow.
-    return (static_cast<std::uint32_t>(years_since_base) + 2U) % 4U == 0;
+    // 1970 - 2 is a multiple of 4, and so is 2^32: the wrapped unsigned
+    // value has the same remainder as the floored one.
+    return core::is_leap(static_cast<std::uint32_t>(years_since_base) + 2U) != 0;
 }
 
-// The fields of Unix time t, with no division and no loop: the day and the
-// second of the day, the hour, minute and year come from multiplications by
-// reciprocals that are exact over the values that occur (each proven at
-// compile time), the month and day of the month from a table of the days of
-// the year. The same few steps for every count, negative ones included.
-[[nodiscard]] constexpr time_fields unpack_time(std::int32_t t) noexcept;
+// The fields of Unix time t, with no division and no loop: the same few
+// steps for every count, negative ones included.
+[[nodiscard]] constexpr time_fields unpack_time(std::int32_t t) noexcept {
+    core::fields const f = core::unpack(t);
+    return {f.year, f.month, f.day, f.hour, f.minute, f.second};
+}
 
 // The Unix time of the given fields, the inverse of unpack_time for every
 // signed 32-bit count.
@@ -102,7 +108,9 @@ inline constexpr std::array<std::string_view, 7> day_names{"Thu", "Fri", "Sat", 
 // before) and minute * 60 are formed modulo 2^16, and everything summed into
 // the count wraps modulo 2^32, so a date after 2038-01-19 03:14:07 packs into
 // a negative count (2049-01-01 gives -1801895296).
-[[nodiscard]] constexpr std::int32_t pack_time(time_fields fields) noexcept;
+[[nodiscard]] constexpr std::int32_t pack_time(time_fields fields) noexcept {
+    return core::pack({fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.second});
+}
 
 // A text of at most Capacity bytes held by value; nothing is allocated.
 template <std::size_t Capacity>
@@ -128,20 +136,38 @@ struct fixed_text {
 // right-aligned in two places, hh:mm:ss, year in four places.
 //   format_time(0)  == "Thu Jan  1 00:00:00 1970"
 //   format_time(-1) == "Wed Dec 31 23:59:59 1969"
-[[nodiscard]] constexpr fixed_text<24> format_time(std::int32_t t) noexcept;
+[[nodiscard]] constexpr fixed_text<24> format_time(std::int32_t t) noexcept {
+    fixed_text<24> text;
+    core::write_date(t, text.bytes.data());
+    text.length = 24;
+    return text;
+}
 
 // n in signed decimal, in full: "-2147483648" is the longest, 11 characters.
-[[nodiscard]] constexpr fixed_text<11> decimal_text(std::int32_t n) noexcept;
+[[nodiscard]] constexpr fixed_text<11> decimal_text(std::int32_t n) noexcept {
+    fixed_text<11> text;
+    text.length = static_cast<std::uint8_t>(core::write_decimal(n, text.bytes.data()));
+    return text;
+}
 
 // n in decimal right-aligned in `width` places (at most 10), padded with
 // spaces. A longer number takes the room it needs but is cut to its first
 // 10 characters: number_text(1, 2) == " 1", number_text(-2147483648, 0) ==
 // "-214748364".
-[[nodiscard]] constexpr fixed_text<10> number_text(std::int32_t n, std::int16_t width) noexcept;
+[[nodiscard]] constexpr fixed_text<10> number_text(std::int32_t n, std::int16_t width) noexcept {
+    fixed_text<10> text;
+    text.length = static_cast<std::uint8_t>(core::write_number(n, width, text.bytes.data()));
+    return text;
+}
 
 // n in two places with a leading zero: 5 gives "05", 59 gives "59"; a
 // longer number is cut to its first two characters (123 gives "12").
-[[nodiscard]] constexpr fixed_text<2> two_digit_text(std::int32_t n) noexcept;
+[[nodiscard]] constexpr fixed_text<2> two_digit_text(std::int32_t n) noexcept {
+    fixed_text<2> text;
+    core::write_two_digits(n, text.bytes.data());
+    text.length = 2;
+    return text;
+}
 
 // Reads number text: leading spaces (code 32 only), an optional "+" or "-",
 // then decimal digits or "$" and hexadecimal digits, running to the end of
@@ -149,14 +175,10 @@ struct fixed_text {
 // takes at most 32 significant bits as a two's-complement pattern, which a
 // "-" then negates ("$FFFFFFFF" is -1, "-$10" is -16). Any other text, the
 // empty text and trailing spaces included, reads as 0.
-[[nodiscard]] constexpr std::int32_t text_to_long(std::string_view s) noexcept;
+[[nodiscard]] constexpr std::int32_t text_to_long(std::string_view s) noexcept {
+    return core::read_number(s.data(), s.size());
+}
 
 }  // namespace epocha
-
-// The definitions, one header per concern; they are part of this header and
-// not meant to be included on their own.
-#include <epocha/detail/calendar.hpp>        // IWYU pragma: export
-#include <epocha/detail/number_reading.hpp>  // IWYU pragma: export
-#include <epocha/detail/text.hpp>            // IWYU pragma: export
 
 #endif  // EPOCHA_UNIX_TIME_HPP

@@ -1,0 +1,210 @@
+/* SPDX-License-Identifier: MIT */
+/*
+ * The core of the library is written once, in the common subset of C99 and
+ * C++20, and both interfaces are thin layers over it: <epocha/unix_time.h>
+ * (unix_time.c) and <epocha/unix_time.hpp>. This file is its language and
+ * processor layer:
+ *
+ * - In C the core's functions are static inline and its tables static
+ *   const, seen only by unix_time.c. In C++ they are constexpr, in
+ *   namespace epocha::core, so that every C++ operation stays constexpr.
+ *   Both languages get the same code from the same lines; nothing in the
+ *   core depends on which one compiles it.
+ * - Every width is written out: where int has 16 bits (AVR), uint16_t
+ *   operands promote to unsigned int and wrap modulo 2^16, so every sum
+ *   and product is either cast to its width on purpose or proven to stay
+ *   below it (the ranges in the comments).
+ * - Every quotient by a constant is a multiplication and a shift whose
+ *   exactness over the range that occurs is proven at compile time
+ *   (EPOCHA_CORE_EXACT_QUOTIENT). Nothing divides: a processor without a
+ *   divide instruction calls no division helper.
+ *
+ * The arithmetic path is chosen here, once, by what the processor has:
+ *
+ *   EPOCHA_PATH_8BIT        8-bit registers (AVR): 16-bit operands where
+ *                           they suffice, products of 16 x 16 -> 32 bits;
+ *   EPOCHA_PATH_32BIT       32-bit registers without a 32 x 32 -> 64-bit
+ *                           multiply (Thumb-1: Cortex-M0, M0+ and M1;
+ *                           RISC-V without M, such as rv32e and rv32i;
+ *                           Xtensa LX106): every product fits 32 bits, the
+ *                           high half of a wider one comes from 16-bit
+ *                           halves;
+ *   EPOCHA_PATH_32BIT_WIDE  32-bit registers with one (Thumb-2: Cortex-M3,
+ *                           M4, M7; RISC-V with M; 32-bit x86, Arm, MIPS);
+ *   EPOCHA_PATH_64BIT       64-bit registers (x86-64, AArch64, and the
+ *                           other 64-bit processors; WebAssembly, whose
+ *                           64-bit operations are single instructions).
+ *
+ * Defining EPOCHA_PATH to one of them before the first include forces it,
+ * on any processor: the build option EPOCHA_PATH does, so that the checks
+ * over every input run each path on the host.
+ */
+#ifndef EPOCHA_CORE_ARITHMETIC_H
+#define EPOCHA_CORE_ARITHMETIC_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#define EPOCHA_PATH_8BIT 1
+#define EPOCHA_PATH_32BIT 2
+#define EPOCHA_PATH_32BIT_WIDE 3
+#define EPOCHA_PATH_64BIT 4
+
+#if !defined(EPOCHA_PATH)
+#if defined(__AVR__)
+#define EPOCHA_PATH EPOCHA_PATH_8BIT
+#elif (defined(__thumb__) && !defined(__thumb2__)) || (defined(__riscv) && !defined(__riscv_mul)) || \
+    defined(__XTENSA__)
+/* Xtensa: the LX106 of the ESP8266 multiplies 32 x 32 -> 32 bits only. */
+#define EPOCHA_PATH EPOCHA_PATH_32BIT
+#elif UINTPTR_MAX > UINT32_MAX || defined(__wasm__)
+#define EPOCHA_PATH EPOCHA_PATH_64BIT
+#else
+#define EPOCHA_PATH EPOCHA_PATH_32BIT_WIDE
+#endif
+#endif
+
+#if EPOCHA_PATH != EPOCHA_PATH_8BIT && EPOCHA_PATH != EPOCHA_PATH_32BIT && \
+    EPOCHA_PATH != EPOCHA_PATH_32BIT_WIDE && EPOCHA_PATH != EPOCHA_PATH_64BIT
+#error "EPOCHA_PATH must be EPOCHA_PATH_8BIT, EPOCHA_PATH_32BIT, EPOCHA_PATH_32BIT_WIDE or EPOCHA_PATH_64BIT"
+#endif
+
+#if defined(__AVR__) && !defined(__cplusplus)
+#include <avr/pgmspace.h>
+/* Tables stay in flash, and are read from there. */
+#define EPOCHA_CORE_FLASH PROGMEM
+#define EPOCHA_CORE_READ_BYTE(address) pgm_read_byte(address)
+#define EPOCHA_CORE_READ_WORD(address) pgm_read_word(address)
+#else
+#define EPOCHA_CORE_FLASH
+#define EPOCHA_CORE_READ_BYTE(address) (*(address))
+#define EPOCHA_CORE_READ_WORD(address) (*(address))
+#endif
+
+#if defined(__cplusplus)
+#define EPOCHA_CORE_BEGIN \
+    namespace epocha {    \
+    namespace core {
+#define EPOCHA_CORE_END \
+    }                   \
+    }
+#define EPOCHA_CORE_FUNCTION constexpr
+#define EPOCHA_CORE_TABLE inline constexpr
+#define EPOCHA_CORE_ASSERT(name, condition) static_assert(condition, #name)
+#else
+#define EPOCHA_CORE_BEGIN
+#define EPOCHA_CORE_END
+#define EPOCHA_CORE_FUNCTION static inline
+#define EPOCHA_CORE_TABLE static const
+#if defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+#define EPOCHA_CORE_ASSERT(name, condition) _Static_assert(condition, #name)
+#else
+/* C99: an array of negative size fails to compile. */
+#define EPOCHA_CORE_ASSERT(name, condition) typedef char epocha_core_assert_##name[(condition) ? 1 : -1]
+#endif
+#endif
+
+/* A small helper that must become part of its caller, so that the
+ * constants it is given fold; and a function kept out of line: a rarely
+ * taken path, so that the common one saves no registers for it, or a small
+ * one called from several places, so that its code is there once (in C it
+ * is static and not inline, which GCC requires of a function that must not
+ * be inlined). Only hints: where the compiler has no such attribute,
+ * nothing changes but speed and size. */
+#if defined(__GNUC__)
+#define EPOCHA_CORE_INLINE __attribute__((always_inline))
+#define EPOCHA_CORE_NOINLINE __attribute__((noinline, unused))
+#else
+#define EPOCHA_CORE_INLINE
+#define EPOCHA_CORE_NOINLINE
+#endif
+#if defined(__cplusplus)
+#define EPOCHA_CORE_OUT_OF_LINE_FUNCTION EPOCHA_CORE_NOINLINE constexpr
+#else
+#define EPOCHA_CORE_OUT_OF_LINE_FUNCTION static EPOCHA_CORE_NOINLINE
+#endif
+
+/*
+ * Whether n / divisor == (n * multiplier) >> shift for every n in [0,
+ * limit], with a product that fits `bits` bits: multiplier = ceil(2^shift
+ * / divisor) is the reciprocal rounded up, too large by e = multiplier *
+ * divisor - 2^shift, and the quotient is exact while limit * e < 2^shift
+ * (n * multiplier / 2^shift = n / divisor + n * e / (divisor * 2^shift),
+ * and the error stays below the 1 / divisor that the fraction of n /
+ * divisor leaves at least). Every value here is below 2^64, so the unsigned
+ * arithmetic of the condition cannot wrap. EPOCHA_CORE_EXACT_QUOTIENT
+ * proves it at compile time.
+ */
+#define EPOCHA_CORE_QUOTIENT_IS_EXACT(divisor, limit, multiplier, shift, bits)                                \
+    ((uint64_t)(multiplier) == ((UINT64_C(1) << (shift)) + (divisor) - 1U) / (divisor) &&                     \
+     (uint64_t)(limit) * ((uint64_t)(multiplier) * (divisor) - (UINT64_C(1) << (shift))) <                    \
+         (UINT64_C(1) << (shift)) &&                                                                          \
+     ((bits) == 64 || (uint64_t)(limit) * (multiplier) < (UINT64_C(1) << (bits))))
+#define EPOCHA_CORE_EXACT_QUOTIENT(name, divisor, limit, multiplier, shift, bits) \
+    EPOCHA_CORE_ASSERT(name, EPOCHA_CORE_QUOTIENT_IS_EXACT(divisor, limit, multiplier, shift, bits))
+
+EPOCHA_CORE_BEGIN
+
+/* The int32_t of the same bits, with no implementation-defined conversion
+ * (compilers make it no instruction at all). */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int32_t to_signed(uint32_t u) {
+    return u <= (uint32_t)INT32_MAX ? (int32_t)u : (int32_t)(u - UINT32_C(0x80000000)) - INT32_MAX - 1;
+}
+
+/* The int64_t of the same bits, likewise. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int64_t to_signed64(uint64_t u) {
+    return u <= (uint64_t)INT64_MAX ? (int64_t)u : (int64_t)(u - UINT64_C(0x8000000000000000)) - INT64_MAX - 1;
+}
+
+/* Unsigned values of at most 16 and of at most 8 bits, held as the path
+ * computes best: in those widths on an 8-bit processor, in 32 bits on the
+ * others, where a narrower type costs an instruction for each extension
+ * to the register's width. Nothing relies on them to wrap; where a width
+ * wraps on purpose, the type is uint16_t. */
+#if EPOCHA_PATH == EPOCHA_PATH_8BIT
+typedef uint16_t value16;
+typedef uint8_t value8;
+#else
+typedef uint32_t value16;
+typedef uint32_t value8;
+#endif
+
+/* a * b of two values of 16 bits in 32 bits: one instruction on a 32-bit
+ * processor, and on an 8-bit one a helper that forms no more than it must. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t product16(value16 a, value16 b) {
+    return (uint32_t)a * b;
+}
+
+/* The high 16 bits of a * b, as the 16-bit value that an 8-bit processor
+ * then shifts on, not the 32-bit product. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION value16 product16_high(value16 a, value16 b) {
+    return (value16)(product16(a, b) >> 16);
+}
+
+/* The high 32 bits of a * b. Without a 32 x 32 -> 64-bit multiply the
+ * four 16 x 16-bit products of the halves give it (about 15 instructions
+ * where a call of the compiler's 64-bit multiplication takes about 45);
+ * where a >> 16 and b >> 16 sum below 2^16 - 1 (`bounded`, which the
+ * caller proves), the two cross products and the carry of the low one sum
+ * below 2^32: each is below 2^16 times a high half plus 1. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t multiply_high(uint32_t a, uint32_t b, int bounded) {
+#if EPOCHA_PATH == EPOCHA_PATH_8BIT || EPOCHA_PATH == EPOCHA_PATH_32BIT
+    uint32_t const a_low = a & 0xFFFFU;
+    uint32_t const a_high = a >> 16;
+    uint32_t const b_low = b & 0xFFFFU;
+    uint32_t const b_high = b >> 16;
+    uint32_t const low = a_low * b_low;
+    uint32_t const cross_one = a_low * b_high;
+    uint32_t const cross_two = a_high * b_low;
+    if (bounded) return a_high * b_high + ((cross_one + cross_two + (low >> 16)) >> 16);
+    uint32_t const middle = (low >> 16) + (cross_one & 0xFFFFU) + (cross_two & 0xFFFFU); /* < 3 * 2^16 */
+    return a_high * b_high + (cross_one >> 16) + (cross_two >> 16) + (middle >> 16);
+#else
+    (void)bounded;
+    return (uint32_t)((uint64_t)a * b >> 32);
+#endif
+}
+
+EPOCHA_CORE_END
+
+#endif /* EPOCHA_CORE_ARITHMETIC_H */

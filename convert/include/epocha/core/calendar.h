@@ -1,0 +1,448 @@
+/* SPDX-License-Identifier: MIT */
+/*
+ * The calendar of both interfaces: unpacking and packing of signed 32-bit
+ * Unix time, the weekday and the day of the year of a count, and the count
+ * of calendar fields of any value. Written once for C and C++ (see
+ * arithmetic.h), with the code of each arithmetic path beside the others.
+ *
+ * Over the signed 32-bit range, from 1901-12-13 20:45:52 to 2038-01-19
+ * 03:14:07, the leap rule is "every fourth year": the only century year
+ * inside it, 2000, is a leap year. Unpacking counts days from 1900-03-01,
+ * in years that start with March, so that February comes last: the months
+ * of such a year have the same days before them whether it ends in a leap
+ * day or not, and four of them hold 1461 days. 1900-03-01 is a Thursday,
+ * as 1970-01-01 is.
+ */
+#ifndef EPOCHA_CORE_CALENDAR_H
+#define EPOCHA_CORE_CALENDAR_H
+
+#include "arithmetic.h"
+#include "definitions.h"
+
+/* The days from 1900-03-01 to 1970-01-01, a whole number of weeks. */
+#define EPOCHA_CORE_DAYS_TO_1970 25508U
+/* 86400 = 2^7 * 675: a count moved on to 1900-03-01 needs 33 bits, so its
+ * low 7 bits are set aside and the 128-second steps are counted. */
+#define EPOCHA_CORE_STEPS_PER_DAY 675U
+/* The steps from 1900-03-01 to the count -2^31, 1901-12-13 20:45:52. */
+#define EPOCHA_CORE_STEPS_TO_START UINT32_C(440684)
+/* The last step of the range, that of 2^31 - 1, and its day. */
+#define EPOCHA_CORE_LAST_STEP UINT32_C(33995115)
+#define EPOCHA_CORE_LAST_DAY 50363U
+
+EPOCHA_CORE_BEGIN
+
+EPOCHA_CORE_ASSERT(steps_to_start, EPOCHA_CORE_STEPS_TO_START + (UINT32_C(1) << 24) ==
+                                       EPOCHA_CORE_DAYS_TO_1970 * (uint32_t)EPOCHA_CORE_STEPS_PER_DAY);
+EPOCHA_CORE_ASSERT(last_step, EPOCHA_CORE_STEPS_TO_START + (UINT32_C(0xFFFFFFFF) >> 7) == EPOCHA_CORE_LAST_STEP &&
+                                  EPOCHA_CORE_LAST_STEP / EPOCHA_CORE_STEPS_PER_DAY == EPOCHA_CORE_LAST_DAY);
+EPOCHA_CORE_ASSERT(steps_per_day, (uint32_t)EPOCHA_CORE_STEPS_PER_DAY * 128U == (uint32_t)EPOCHA_SECONDS_PER_DAY);
+EPOCHA_CORE_ASSERT(same_weekday, EPOCHA_CORE_DAYS_TO_1970 % 7 == 0);
+
+/* The record of calendar fields, laid out as both interfaces lay out theirs. */
+typedef struct fields {
+    uint16_t year;
+    uint16_t month;
+    uint16_t day;
+    uint16_t hour;
+    uint16_t minute;
+    uint16_t second;
+} fields;
+
+/* The leap rule of the signed 32-bit range, for a year counted from year 0
+ * or from any multiple of 4 before it (1900, 1970 - 2): every fourth year. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int is_leap(uint32_t year) {
+    return (year & 3U) == 0;
+}
+
+/* ---- Unpacking */
+
+typedef struct split_count {
+    value16 day;  /* [652, 50363] from 1900-03-01 */
+    value16 steps; /* [0, 674]: 128-second steps into the day */
+    value8 low;    /* [0, 127]: seconds after them */
+} split_count;
+
+#if EPOCHA_PATH != EPOCHA_PATH_8BIT
+/* The day of the steps: steps * 50903317 / 2^35, the 35 split as the high
+ * word of the product and 3 more. */
+EPOCHA_CORE_EXACT_QUOTIENT(day_of_steps, 675U, EPOCHA_CORE_LAST_STEP, 50903317U, 35, 64);
+EPOCHA_CORE_ASSERT(day_of_steps_bounded, (EPOCHA_CORE_LAST_STEP >> 16) + (50903317U >> 16) + 1U <= 0x10000U);
+#endif
+
+/* The day that holds t, floored, and the steps and seconds into it. */
+EPOCHA_CORE_FUNCTION split_count split(int32_t t) {
+    uint32_t const from_start = (uint32_t)t ^ UINT32_C(0x80000000);      /* t + 2^31 */
+    uint32_t const steps = (from_start >> 7) + EPOCHA_CORE_STEPS_TO_START; /* [440684, 33995115] */
+    value8 const low = (value8)(from_start & 127U);
+#if EPOCHA_PATH == EPOCHA_PATH_8BIT
+    /* The top 16 bits of the steps times 1024 / 675, as x + x * 33884 /
+     * 2^16 rounded down, are at most 2 short of the day; the steps left
+     * over are then below 3 * 675 and fit 16 bits, so their low 16 bits
+     * are all of them. */
+    uint16_t const top = (uint16_t)(steps >> 10); /* [430, 33198] */
+    uint16_t day = (uint16_t)(top + product16_high(top, 33884U));
+    uint16_t rest = (uint16_t)((uint16_t)steps - (uint16_t)(day * EPOCHA_CORE_STEPS_PER_DAY));
+    while (rest >= EPOCHA_CORE_STEPS_PER_DAY) {
+        rest = (uint16_t)(rest - EPOCHA_CORE_STEPS_PER_DAY);
+        ++day;
+    }
+#else
+    value16 const day = multiply_high(steps, 50903317U, 1) >> 3;
+    value16 const rest = steps - day * EPOCHA_CORE_STEPS_PER_DAY;
+#endif
+    split_count const result = {day, rest, low};
+    return result;
+}
+
+typedef struct date {
+    value16 year;      /* [1900, 2079] */
+    value8 month;      /* [1, 12] */
+    value8 day;        /* [1, 31] */
+    value16 march_day; /* [0, 365]: the day of its March year, March 1 first */
+} date;
+
+#if EPOCHA_PATH == EPOCHA_PATH_64BIT
+/* Where flash is no concern, the month and day of each day of a March year
+ * come from a table: month [1, 12] in the low half, day of the month in
+ * the high one, in the order of the fields' record. */
+#define EPOCHA_CORE_DAY(month, day) ((uint32_t)(day) << 16 | (month))
+#define EPOCHA_CORE_DAYS_29(m)                                                                                   \
+    EPOCHA_CORE_DAY(m, 1), EPOCHA_CORE_DAY(m, 2), EPOCHA_CORE_DAY(m, 3), EPOCHA_CORE_DAY(m, 4),                \
+        EPOCHA_CORE_DAY(m, 5), EPOCHA_CORE_DAY(m, 6), EPOCHA_CORE_DAY(m, 7), EPOCHA_CORE_DAY(m, 8),            \
+        EPOCHA_CORE_DAY(m, 9), EPOCHA_CORE_DAY(m, 10), EPOCHA_CORE_DAY(m, 11), EPOCHA_CORE_DAY(m, 12),         \
+        EPOCHA_CORE_DAY(m, 13), EPOCHA_CORE_DAY(m, 14), EPOCHA_CORE_DAY(m, 15), EPOCHA_CORE_DAY(m, 16),        \
+        EPOCHA_CORE_DAY(m, 17), EPOCHA_CORE_DAY(m, 18), EPOCHA_CORE_DAY(m, 19), EPOCHA_CORE_DAY(m, 20),        \
+        EPOCHA_CORE_DAY(m, 21), EPOCHA_CORE_DAY(m, 22), EPOCHA_CORE_DAY(m, 23), EPOCHA_CORE_DAY(m, 24),        \
+        EPOCHA_CORE_DAY(m, 25), EPOCHA_CORE_DAY(m, 26), EPOCHA_CORE_DAY(m, 27), EPOCHA_CORE_DAY(m, 28),        \
+        EPOCHA_CORE_DAY(m, 29)
+#define EPOCHA_CORE_DAYS_30(m) EPOCHA_CORE_DAYS_29(m), EPOCHA_CORE_DAY(m, 30)
+#define EPOCHA_CORE_DAYS_31(m) EPOCHA_CORE_DAYS_30(m), EPOCHA_CORE_DAY(m, 31)
+EPOCHA_CORE_TABLE uint32_t month_and_day_of_march_day[366] = {
+    EPOCHA_CORE_DAYS_31(3),  EPOCHA_CORE_DAYS_30(4),  EPOCHA_CORE_DAYS_31(5), EPOCHA_CORE_DAYS_30(6),
+    EPOCHA_CORE_DAYS_31(7),  EPOCHA_CORE_DAYS_31(8),  EPOCHA_CORE_DAYS_30(9), EPOCHA_CORE_DAYS_31(10),
+    EPOCHA_CORE_DAYS_30(11), EPOCHA_CORE_DAYS_31(12), EPOCHA_CORE_DAYS_31(1), EPOCHA_CORE_DAYS_29(2),
+};
+#undef EPOCHA_CORE_DAYS_31
+#undef EPOCHA_CORE_DAYS_30
+#undef EPOCHA_CORE_DAYS_29
+#undef EPOCHA_CORE_DAY
+#endif
+
+#if EPOCHA_PATH == EPOCHA_PATH_32BIT_WIDE || EPOCHA_PATH == EPOCHA_PATH_64BIT
+EPOCHA_CORE_EXACT_QUOTIENT(year_of_quarters, 1461U, 4U * 65535U + 3U, 2939745U, 32, 64);
+#else
+EPOCHA_CORE_EXACT_QUOTIENT(four_years_of_day, 1461U, 65535U, 45934U, 26, 32);
+EPOCHA_CORE_EXACT_QUOTIENT(year_of_quarters_in_four, 1461U, 4U * 1460U + 3U, 2871U, 22, 32);
+#endif
+/* The month of a March year's day, from March (3) to February (14), and
+ * the day of the month, as Neri and Schneider give them: the low half of
+ * 2141 * day + 197913 over 2141 is the day of the month from 0. */
+EPOCHA_CORE_ASSERT(month_formula, (UINT32_C(2141) * 365U + UINT32_C(197913)) >> 16 == 14U &&
+                                      UINT32_C(197913) >> 16 == 3U);
+EPOCHA_CORE_EXACT_QUOTIENT(day_of_month, 2141U, 65535U, 31345U, 26, 32);
+
+/* The days of a March year before its month [3, 14]: 0 for March, 337 for
+ * February. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint16_t days_before_march_month(uint16_t month) {
+    return (uint16_t)((uint16_t)(month * 979U - 2919U) >> 5);
+}
+
+/* The date of a day counted from 1900-03-01, for every day up to 65535
+ * (2079-06-06). Four March years hold 1461 days, the last of them ending in
+ * a leap day, so the year of a day is the quotient of 4 * day + 3 by 1461,
+ * and the day of that year a quarter of the rest. */
+EPOCHA_CORE_FUNCTION date date_of_day(value16 day) {
+#if EPOCHA_PATH == EPOCHA_PATH_32BIT_WIDE || EPOCHA_PATH == EPOCHA_PATH_64BIT
+    uint32_t const quarters = 4U * day + 3U;                      /* [3, 262143] */
+    value16 const years = multiply_high(quarters, 2939745U, 0);    /* [0, 179] */
+    value16 const march_day = (quarters - years * 1461U) >> 2;     /* [0, 365] */
+#else
+    /* The same in two steps whose products fit 32 bits: the four-year
+     * blocks, then the years within the last one. */
+    value16 const fours = (value16)(product16_high(day, 45934U) >> 10);                   /* [0, 44] */
+    value16 const quarters = (value16)((value16)(day - fours * 1461U) * 4U + 3U);         /* [3, 5843] */
+    value16 const years_in_fours = (value16)(product16_high(quarters, 2871U) >> 6);       /* [0, 3] */
+    value16 const years = (value16)(fours * 4U + years_in_fours);
+    value16 const march_day = (value16)((value16)(quarters - years_in_fours * 1461U) >> 2); /* [0, 365] */
+#endif
+    /* January and February close the March year before; as a number, not
+     * a branch, which random dates would mispredict. */
+    value8 const next_year = (value8)(march_day >= 306U); /* January 1 is day 306 */
+#if EPOCHA_PATH == EPOCHA_PATH_64BIT
+    uint32_t const month_and_day = month_and_day_of_march_day[march_day];
+    value8 const month = (value8)(month_and_day & 0xFFU);
+    value8 const day_of_month = (value8)(month_and_day >> 16);
+#else
+    /* The month from March (3) to February (14) in the high half, and the
+     * day of the month times 2141 in the low one. */
+    uint32_t const months = product16(march_day, 2141U) + UINT32_C(197913);
+    value8 const month = (value8)((months >> 16) - 12U * next_year);                          /* [1, 12] */
+    value8 const day_of_month = (value8)((product16_high((uint16_t)months, 31345U) >> 10) + 1U); /* [1, 31] */
+#endif
+    date const result = {(value16)(1900U + years + next_year), month, day_of_month, march_day};
+    return result;
+}
+
+/* The fields of a split count and the date of its day. */
+EPOCHA_CORE_FUNCTION fields fields_of(split_count s, date d) {
+#if EPOCHA_PATH == EPOCHA_PATH_8BIT
+    /* The second of the day over 16 is below 5400, and its hour is that
+     * over 225; the rest of the hour is below 2^12. */
+    uint16_t const sixteenths = (uint16_t)(s.steps * 8U + (s.low >> 4)); /* [0, 5399] */
+    uint16_t const hour = (uint16_t)(product16_high(sixteenths, 4661U) >> 4);
+    uint16_t const in_hour = (uint16_t)((uint16_t)(sixteenths - hour * 225U) * 16U + (s.low & 15U));
+    uint16_t const minute = (uint16_t)(product16_high(in_hour, 4370U) >> 2);
+#else
+    uint32_t const second = s.steps * 128U + s.low; /* [0, 86399] */
+    uint32_t const hour = second * 37283U >> 27;    /* [0, 23] */
+    uint32_t const in_hour = second - hour * 3600U; /* [0, 3599] */
+    uint32_t const minute = in_hour * 2185U >> 17;  /* [0, 59] */
+#endif
+    fields const f = {(uint16_t)d.year,  (uint16_t)d.month,  (uint16_t)d.day,
+                      (uint16_t)hour,    (uint16_t)minute,   (uint16_t)(in_hour - minute * 60U)};
+    return f;
+}
+
+/* The fields of a count. */
+EPOCHA_CORE_FUNCTION fields unpack(int32_t t) {
+    split_count const s = split(t);
+    return fields_of(s, date_of_day(s.day));
+}
+#if EPOCHA_PATH == EPOCHA_PATH_8BIT
+EPOCHA_CORE_EXACT_QUOTIENT(hour_of_sixteenths, 225U, 5399U, 4661U, 20, 32);
+EPOCHA_CORE_EXACT_QUOTIENT(minute_of_in_hour, 60U, 3599U, 4370U, 18, 32);
+#else
+EPOCHA_CORE_EXACT_QUOTIENT(hour_of_second, 3600U, 86399U, 37283U, 27, 32);
+EPOCHA_CORE_EXACT_QUOTIENT(minute_of_in_hour, 60U, 3599U, 2185U, 17, 32);
+#endif
+
+/* day % 7 for a day up to 57343: the quotient is day * 74899 / 2^19, with
+ * the 17-bit factor as 2^16 + 9363, and day + day * 9363 / 2^16 fits 16
+ * bits. From 1900-03-01, a Thursday, it indexes the day names; moved on by
+ * 4, it counts from Sunday. */
+EPOCHA_CORE_FUNCTION value8 remainder_of_week(value16 day) {
+    value16 const weeks = (value16)((value16)(day + product16_high(day, 9363U)) >> 3);
+    return (value8)(day - weeks * 7U);
+}
+EPOCHA_CORE_EXACT_QUOTIENT(week_of_day, 7U, 57343U, 74899U, 19, 64);
+EPOCHA_CORE_ASSERT(week_sum_fits, UINT32_C(57343) + ((UINT32_C(57343) * 9363U) >> 16) <= 0xFFFFU);
+
+/* The day of the year of a date, January 1 first [0, 365]: January 1 is day
+ * 306 of the March year before; March 1 is day 59 of a common year and 60
+ * of a leap year. */
+EPOCHA_CORE_FUNCTION value16 day_of_year(date d) {
+    if (d.month <= 2) return (value16)(d.march_day - 306U);
+    return (value16)(d.march_day + (is_leap(d.year) ? 60U : 59U));
+}
+
+/* ---- Packing */
+
+/* The days before month [1, 13] of a year, 13 standing for the whole year,
+ * less one and modulo 2^16, so that the day of the month (from 1) adds to
+ * the day of the year (from 0) with no step of its own. */
+#if EPOCHA_PATH == EPOCHA_PATH_32BIT_WIDE || EPOCHA_PATH == EPOCHA_PATH_64BIT
+/* A table: row r for the years y with y % 4 == r, row 0 the leap years,
+ * each of 16 entries so that the row and the month make one index. */
+EPOCHA_CORE_TABLE uint16_t days_before_month_less_one[4 * 16] = {
+    0xFFFF, 30, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365, 0, 0, 0,
+    0xFFFF, 30, 58, 89, 119, 150, 180, 211, 242, 272, 303, 333, 364, 0, 0, 0,
+    0xFFFF, 30, 58, 89, 119, 150, 180, 211, 242, 272, 303, 333, 364, 0, 0, 0,
+    0xFFFF, 30, 58, 89, 119, 150, 180, 211, 242, 272, 303, 333, 364, 0, 0, 0,
+};
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint16_t days_before_month(uint16_t month, uint32_t year) {
+    return (uint16_t)(days_before_month_less_one[(year & 3U) * 16U + month - 1U] + 1U);
+}
+#else
+/* 0 for January, 31 for February, and from March on 59, the days before
+ * the month in a March year, and the leap day. */
+EPOCHA_CORE_FUNCTION uint16_t days_before_month(uint16_t month, uint32_t year) {
+    if (month <= 2) return month == 1 ? 0U : 31U;
+    return (uint16_t)(59U + days_before_march_month(month) + (is_leap(year) ? 1U : 0U));
+}
+#endif
+
+/* The days from 1970-01-01 to January 1 of a year from 1901 to 2038,
+ * counted from 1900 [1, 138], as a signed 16-bit number modulo 2^16: 365 a
+ * year and a leap day for each fourth year between, floor((year - 69) / 4)
+ * = (year + 3) / 4 - 18. */
+EPOCHA_CORE_FUNCTION uint16_t days_before_year_from_1900(uint16_t from_1900) {
+    return (uint16_t)(from_1900 * 365U - 25550U + ((from_1900 + 3U) >> 2) - 18U);
+}
+
+/* The 16 bits of v taken as a signed number, in 32 bits modulo 2^32. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t sign_extended(uint16_t v) {
+    return ((uint32_t)v ^ 0x8000U) - 0x8000U;
+}
+
+/* (month - 1) / 12 for months [1, 65535], as (month - 1) * 43691 / 2^19. */
+EPOCHA_CORE_EXACT_QUOTIENT(years_of_months, 12U, 65534U, 43691U, 19, 32);
+
+/*
+ * The count of the fields modulo 2^32, exact for the fields of every signed
+ * 32-bit count. Months 1 to 13 have their days before them (13 the whole
+ * year); any other month is first carried into the year, so that no table
+ * entry outside the twelve months and the year is read. The day of the
+ * year (day - 1 plus the days of the months before) and minute * 60 are
+ * formed modulo 2^16, and everything summed into the count wraps modulo
+ * 2^32.
+ */
+EPOCHA_CORE_FUNCTION int32_t pack(fields f) {
+#if EPOCHA_PATH == EPOCHA_PATH_8BIT
+    /* The year is kept modulo 2^16, and `over` says by how many 2^16
+     * years it went past: 65536 years are a whole number of four-year
+     * blocks, so they add the same days to any year, 65536 * 365 + 16384. */
+    uint16_t month = f.month;
+    uint16_t year = f.year;
+    int8_t over = 0;
+    if ((uint16_t)(month - 1U) >= 13U) {
+        if (month == 0) {
+            if (year == 0) over = -1;
+            --year;
+            month = 12;
+        } else {
+            uint16_t const carried = (uint16_t)(product16_high((uint16_t)(month - 1U), 43691U) >> 3);
+            if ((uint16_t)(year + carried) < year) over = 1;
+            year = (uint16_t)(year + carried);
+            month = (uint16_t)(month - carried * 12U);
+        }
+    }
+    uint16_t const day_of_year = (uint16_t)(f.day + days_before_month(month, year) - 1U);
+    /* The days from 1970 to January 1 of the year: in the years 1901 to
+     * 2038 a 16-bit number; for any other, 365 for each year from year 0
+     * and a leap day for each year divisible by 4 before it, less those of
+     * 1970, 719543. */
+    uint32_t t;
+    uint16_t const from_1900 = (uint16_t)(year - 1900U);
+    if ((uint16_t)(from_1900 - 1U) < 138U && over == 0) {
+        t = sign_extended(days_before_year_from_1900(from_1900));
+    } else {
+        t = product16(year, 365U);
+        t += (uint16_t)((year >> 2) + ((year & 3U) != 0));
+        t -= UINT32_C(719543);
+        if (over != 0) t += over > 0 ? UINT32_C(23937024) : 0U - UINT32_C(23937024);
+    }
+    t += day_of_year;
+    t = t * 24U + f.hour;
+    t *= 3600U;
+    t += (uint16_t)(f.minute * 60U);
+    t += f.second;
+    return to_signed(t);
+#else
+    uint32_t year = f.year;
+    uint16_t month = f.month;
+    if ((uint16_t)(month - 1U) >= 13U) {
+        if (month == 0) {
+            year -= 1U; /* year 0 becomes -1 modulo 2^32 */
+            month = 12;
+        } else {
+            uint32_t const carried = (uint32_t)(month - 1U) * 43691U >> 19;
+            year += carried;
+            month = (uint16_t)(month - carried * 12U);
+        }
+    }
+    /* year: [-1, 70996] modulo 2^32; month: [1, 13] */
+
+    /* Day of the year in 16 bits: day 0 wraps to 65535, and the sum wraps
+     * with it, so day 0 of any month but January is the last day before it. */
+    uint16_t const day_of_year = (uint16_t)(f.day + days_before_month(month, year) - 1U);
+
+    /* The days from 1970 to January 1 of the year: with y = year - 1970,
+     * 365 * y + floor((y + 1) / 4) = floor((1461 * y + 1) / 4), and that
+     * floor((1461 * (year + 1) + 2) / 4) - 719908 with year + 1 >= 0. */
+    uint32_t const days_of_years = (((year + 1U) * 1461U + 2U) >> 2) - UINT32_C(719908);
+
+    uint32_t t = (days_of_years + day_of_year) * (uint32_t)EPOCHA_SECONDS_PER_DAY;
+    t += f.hour * (uint32_t)EPOCHA_SECONDS_PER_HOUR;
+    t += (uint16_t)(f.minute * 60U);
+    t += f.second;
+    return to_signed(t);
+#endif
+}
+
+/* ---- Fields of any value, as timegm takes them */
+
+/* floor(n / 12) for every int32_t n, as floor(floor(n / 4) / 3), each on an
+ * unsigned value moved up by a multiple of the divisor. */
+EPOCHA_CORE_FUNCTION int32_t floor_twelfth(int32_t n) {
+    uint32_t const quarters = ((uint32_t)n ^ UINT32_C(0x80000000)) >> 2; /* floor(n / 4) + 2^29 */
+    uint32_t const moved = quarters + UINT32_C(0x40000000);              /* floor(n / 4) + 3 * 2^29 */
+    uint32_t const third = (uint32_t)(((uint64_t)moved * UINT64_C(0xAAAAAAAB)) >> 33);
+    return (int32_t)third - INT32_C(0x20000000);
+}
+EPOCHA_CORE_EXACT_QUOTIENT(third_of_quarters, 3U, UINT32_C(0x7FFFFFFF), UINT64_C(0xAAAAAAAB), 33, 64);
+
+/* y / 100 as y * 42949673 / 2^32, exact below 2^30. */
+EPOCHA_CORE_EXACT_QUOTIENT(centuries_of_years, 100U, UINT32_C(0x3FFFFFFF), 42949673U, 32, 64);
+
+/* The days from 0000-03-01 to March 1 of March year y, [0, 2^26), plus 400
+ * * k years for a k that keeps y non-negative: 365 a year and a leap day
+ * for each fourth year, but for each century year, but for each fourth. */
+EPOCHA_CORE_FUNCTION int64_t days_to_march_year(uint32_t y) {
+    uint32_t const centuries = (uint32_t)(((uint64_t)y * UINT32_C(42949673)) >> 32);
+    return (int64_t)y * 365 + (y >> 2) - centuries + (centuries >> 2);
+}
+
+/* Years added to a March year to keep it non-negative: a multiple of 400,
+ * the length of the Gregorian cycle, above 2^24 + 1970. */
+#define EPOCHA_CORE_CYCLE_YEARS UINT32_C(16800000)
+
+/* A year more than 2^24 years from 1970 is more than 5 * 10^14 seconds away,
+ * which no time of day of int fields can bring back into the signed 32-bit
+ * range. */
+#define EPOCHA_CORE_FAR_YEARS INT64_C(16777216)
+
+/* The count of fields of any value, with tm_year counted from 1900 and
+ * tm_mon from 0 as struct tm counts them, carried as timegm carries them
+ * (a month outside [0, 11] moves into the years before or after, the rest
+ * add linearly), in the proleptic Gregorian calendar; or -1 where that
+ * count lies outside the signed 32-bit range. */
+EPOCHA_CORE_OUT_OF_LINE_FUNCTION int32_t count_of_any_fields(int32_t year, int32_t month, int32_t day,
+                                                                        int32_t hour, int32_t minute,
+                                                                        int32_t second) {
+    int32_t const carried = floor_twelfth(month);
+    int32_t const month_index = to_signed((uint32_t)month - (uint32_t)carried * 12U); /* [0, 11] */
+    int64_t const full_year = (int64_t)year + 1900 + carried;
+
+    /* The time of day and the days, however large: |seconds| < 2^48. */
+    int64_t const seconds = (int64_t)second + (int64_t)minute * 60 + (int64_t)hour * 3600 +
+                            ((int64_t)day - 1) * EPOCHA_SECONDS_PER_DAY;
+    if (full_year < 1970 - EPOCHA_CORE_FAR_YEARS || full_year > 1970 + EPOCHA_CORE_FAR_YEARS) return -1;
+
+    /* The March year and its month, 3 (March) to 14 (February). */
+    int64_t const march_year = month_index < 2 ? full_year - 1 : full_year;
+    uint16_t const march_month = (uint16_t)(month_index < 2 ? month_index + 13 : month_index + 1);
+    int64_t const days_of_years = days_to_march_year((uint32_t)(march_year + (int64_t)EPOCHA_CORE_CYCLE_YEARS)) -
+                                  days_to_march_year(UINT32_C(1969) + EPOCHA_CORE_CYCLE_YEARS);
+    /* 1969-03-01 is 306 days before 1970-01-01. */
+    int64_t const days = days_of_years + days_before_march_month(march_month) - 306;
+
+    int64_t const t = days * EPOCHA_SECONDS_PER_DAY + seconds;
+    if (t < INT32_MIN || t > INT32_MAX) return -1;
+    return (int32_t)t;
+}
+
+/* The same for fields in their calendar ranges (a second of 60 too) in the
+ * years 1901 to 2038, with no 64-bit arithmetic; any other fields go to
+ * count_of_any_fields. The days from 1970-01-01 fit 16 bits, taken as a
+ * signed number, and a count from one of the two years at the ends that
+ * lies outside the range wraps to the other sign. */
+EPOCHA_CORE_FUNCTION int32_t count_of_tm_fields(int32_t year, int32_t month, int32_t day, int32_t hour,
+                                               int32_t minute, int32_t second) {
+    if ((uint32_t)year - 1U < 138U && (uint32_t)month < 12U && (uint32_t)day - 1U < 31U && (uint32_t)hour < 24U &&
+        (uint32_t)minute < 60U && (uint32_t)second <= 60U) {
+        uint16_t const y = (uint16_t)year; /* [1, 138] from 1900 */
+        uint16_t const day_of_year = (uint16_t)(days_before_month((uint16_t)(month + 1), y) + (uint16_t)(day - 1));
+        uint16_t const days = (uint16_t)(days_before_year_from_1900(y) + day_of_year);
+        uint32_t const count = (sign_extended(days) * 24U + (uint16_t)hour) * 3600U +
+                               (uint16_t)((uint16_t)minute * 60U + (uint16_t)second);
+        int32_t const t = to_signed(count);
+        if ((year == 1 && t >= 0) || (year == 138 && t < 0)) return -1;
+        return t;
+    }
+    return count_of_any_fields(year, month, day, hour, minute, second);
+}
+
+EPOCHA_CORE_END
+
+#endif /* EPOCHA_CORE_CALENDAR_H */

@@ -1,0 +1,323 @@
+/* SPDX-License-Identifier: MIT */
+/*
+ * The texts of both interfaces, built from the library's own tables in
+ * fixed widths, nothing from the locale: the date text, decimal text and
+ * the forms made from it, and the reading of number text. Written once for
+ * C and C++ (see arithmetic.h). The writers write no NUL; each interface
+ * ends its texts as its own idiom has them.
+ */
+#ifndef EPOCHA_CORE_TEXT_H
+#define EPOCHA_CORE_TEXT_H
+
+#include "arithmetic.h"
+#include "calendar.h"
+#include "definitions.h"
+
+EPOCHA_CORE_BEGIN
+
+EPOCHA_CORE_TABLE char month_names[12][4] EPOCHA_CORE_FLASH = {EPOCHA_MONTH_NAMES_LIST};
+EPOCHA_CORE_TABLE char day_names[7][4] EPOCHA_CORE_FLASH = {EPOCHA_DAY_NAMES_LIST};
+
+/* ---- Writing */
+
+/* The two digits of n, [0, 99]: the tens are n * 205 / 2^11, a 16-bit
+ * product. */
+EPOCHA_CORE_EXACT_QUOTIENT(tens, 10U, 99U, 205U, 11, 16);
+EPOCHA_CORE_EXACT_QUOTIENT(hundreds, 100U, 9999U, 5243U, 19, 32);
+#if EPOCHA_PATH == EPOCHA_PATH_64BIT
+/* Where flash is no concern, from a table: "00", "01", ... "99". */
+EPOCHA_CORE_TABLE char digit_pairs[201] =
+    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+    "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+#endif
+EPOCHA_CORE_FUNCTION void put_two_digits(char* at, value8 n) {
+#if EPOCHA_PATH == EPOCHA_PATH_64BIT
+    at[0] = digit_pairs[2 * n];
+    at[1] = digit_pairs[2 * n + 1];
+#else
+    value8 const tens = (value8)((uint16_t)(n * 205U) >> 11);
+    at[0] = (char)('0' + tens);
+    at[1] = (char)('0' + (value8)(n - tens * 10U));
+#endif
+}
+
+#if EPOCHA_PATH != EPOCHA_PATH_64BIT
+/* Five digits of n, [0, 99999], with leading zeros. */
+EPOCHA_CORE_EXACT_QUOTIENT(ten_thousands_of_sixteenths, 625U, 6249U, 6711U, 22, 32);
+EPOCHA_CORE_FUNCTION void put_five_digits(char* at, uint32_t n) {
+    /* n / 10000 as (n / 16) / 625. */
+    value16 const first = (value16)(product16((value16)(n >> 4), 6711U) >> 22);
+    value16 const rest = (value16)(n - product16(first, 10000U)); /* [0, 9999] */
+    value16 const hundreds = (value16)(product16(rest, 5243U) >> 19);
+    at[0] = (char)('0' + first);
+    put_two_digits(at + 1, (value8)hundreds);
+    put_two_digits(at + 3, (value8)(rest - hundreds * 100U));
+}
+#endif
+
+#if EPOCHA_PATH == EPOCHA_PATH_64BIT
+EPOCHA_CORE_EXACT_QUOTIENT(hundredth, 100U, UINT32_C(0xFFFFFFFF), UINT32_C(1374389535), 37, 64);
+
+/* The number of decimal digits of n, [1, 10], as a sum of comparisons that
+ * no branch steers. */
+EPOCHA_CORE_FUNCTION size_t decimal_length(uint32_t n) {
+    return 1U + (size_t)(n >= 10U) + (size_t)(n >= 100U) + (size_t)(n >= 1000U) + (size_t)(n >= 10000U) +
+           (size_t)(n >= 100000U) + (size_t)(n >= 1000000U) + (size_t)(n >= 10000000U) +
+           (size_t)(n >= 100000000U) + (size_t)(n >= 1000000000U);
+}
+#endif
+
+/* n in signed decimal, in full, at out; returns the length, [1, 11]. */
+EPOCHA_CORE_FUNCTION size_t write_decimal(int32_t n, char* out) {
+    /* The magnitude in unsigned arithmetic, so that -2147483648 is not
+     * negated in a signed type. */
+    uint32_t magnitude = n < 0 ? 0U - (uint32_t)n : (uint32_t)n;
+#if EPOCHA_PATH == EPOCHA_PATH_64BIT
+    /* Digit pairs from the end, each quotient by 100 a multiplication. */
+    size_t const length = (n < 0 ? 1U : 0U) + decimal_length(magnitude);
+    char* end = out + length;
+    while (magnitude >= 100U) {
+        uint32_t const rest = multiply_high(magnitude, UINT32_C(1374389535), 0) >> 5;
+        end -= 2;
+        put_two_digits(end, magnitude - rest * 100U);
+        magnitude = rest;
+    }
+    if (magnitude >= 10U) {
+        put_two_digits(end - 2, magnitude);
+    } else {
+        end[-1] = (char)('0' + magnitude);
+    }
+    if (n < 0) out[0] = '-';
+    return length;
+#else
+    /* The five digits above 10^5: from the top 16 bits times 2^16 / 10^5,
+     * rounded down, at most 1 short, which the loop makes up. */
+    value16 high = product16_high((value16)(magnitude >> 16), 42949U);
+    uint32_t low = magnitude - (product16(high, 50000U) << 1);
+    while (low >= UINT32_C(100000)) {
+        low -= UINT32_C(100000);
+        ++high;
+    }
+    /* high: [0, 21474], low: [0, 99999] */
+    char digits[10];
+    put_five_digits(digits, high);
+    put_five_digits(digits + 5, low);
+
+    size_t first = 0;
+    while (first < 9 && digits[first] == '0') ++first; /* the last digit stays */
+    size_t length = 0;
+    if (n < 0) out[length++] = '-';
+    while (first < 10) out[length++] = digits[first++];
+    return length;
+#endif
+}
+
+/* n in decimal right-aligned in `width` places (at most 10), padded with
+ * spaces, a longer number cut to its first 10 characters; returns the
+ * length, [1, 10]. */
+EPOCHA_CORE_FUNCTION size_t write_number(int32_t n, int16_t width, char* out) {
+    char decimal[11];
+    size_t const length = write_decimal(n, decimal);
+    size_t const kept = length < 10 ? length : 10;
+    size_t places = 10;
+    if (width < 10) places = width < 0 ? 0 : (size_t)width;
+    size_t at = 0;
+    while (at + kept < places) out[at++] = ' ';
+    for (size_t i = 0; i < kept; ++i) out[at + i] = decimal[i];
+    return at + kept;
+}
+
+/* n in two places with a leading zero; a longer number cut to its first
+ * two characters. */
+EPOCHA_CORE_FUNCTION void write_two_digits(int32_t n, char* out) {
+    if (n >= 0 && n < 100) {
+        put_two_digits(out, (value8)n);
+        return;
+    }
+    /* Every other number has two characters or more in decimal. */
+    char decimal[11];
+    (void)write_decimal(n, decimal);
+    out[0] = decimal[0];
+    out[1] = decimal[1];
+}
+
+/* A three-letter name from its table (in flash on AVR), and a space; out
+ * of line where code size counts, since the date text puts two. */
+#if EPOCHA_PATH == EPOCHA_PATH_8BIT || EPOCHA_PATH == EPOCHA_PATH_32BIT
+EPOCHA_CORE_OUT_OF_LINE_FUNCTION void put_name(char* at, char const* name) {
+#else
+EPOCHA_CORE_FUNCTION void put_name(char* at, char const* name) {
+#endif
+    at[0] = (char)EPOCHA_CORE_READ_BYTE(name);
+    at[1] = (char)EPOCHA_CORE_READ_BYTE(name + 1);
+    at[2] = (char)EPOCHA_CORE_READ_BYTE(name + 2);
+    at[3] = ' ';
+}
+
+/* The date text of t, 24 characters: weekday, month, day of the month
+ * right-aligned in two places, hh:mm:ss, year. An unpacked count has a day
+ * [1, 31], an hour, minute and second of two digits and a year [1901,
+ * 2038] of four, so every character has its fixed place in
+ * "Www Mmm dd hh:mm:ss yyyy". */
+EPOCHA_CORE_FUNCTION void write_date(int32_t t, char* out) {
+    split_count const s = split(t);
+    fields const f = fields_of(s, date_of_day(s.day));
+    put_name(out, day_names[remainder_of_week(s.day)]);
+    put_name(out + 4, month_names[f.month - 1U]);
+    put_two_digits(out + 8, (value8)f.day);
+    if (f.day < 10) out[8] = ' ';
+    out[10] = ' ';
+    put_two_digits(out + 11, (value8)f.hour);
+    out[13] = ':';
+    put_two_digits(out + 14, (value8)f.minute);
+    out[16] = ':';
+    put_two_digits(out + 17, (value8)f.second);
+    out[19] = ' ';
+    value8 const century = f.year >= 2000 ? 20U : 19U;
+    put_two_digits(out + 20, century);
+    put_two_digits(out + 22, (value8)(f.year - century * 100U));
+}
+
+/* ---- Reading */
+
+/* The value of a hexadecimal digit, 16 for any other byte; bytes above 127
+ * are no digits whatever the locale. */
+EPOCHA_CORE_FUNCTION value8 hex_digit_value(char c) {
+    value8 const b = (uint8_t)c;
+    if ((value8)(b - '0') < 10U) return (value8)(b - '0');
+    value8 const letter = (value8)((uint8_t)(b | 0x20U) - 'a'); /* either case */
+    return letter < 6U ? (value8)(letter + 10U) : 16U;
+}
+
+/* The 32-bit pattern of the hexadecimal digits from s to end, leading
+ * zeros skipped; `invalid` is set where one is no digit or more than 8 are
+ * significant. */
+EPOCHA_CORE_FUNCTION uint32_t read_hexadecimal(char const* s, char const* end, value8* invalid) {
+    uint32_t value = 0;
+    value8 significant = 0;
+    while (s != end) {
+        value8 const d = hex_digit_value(*s++);
+        if (d >= 16U || significant == 8) {
+            *invalid = 1;
+            return 0;
+        }
+        if (value == 0 && d == 0) continue; /* leading zero */
+        ++significant;
+        value = value << 4 | d;
+    }
+    return value;
+}
+
+/* c - '0' for a decimal digit, and more than 9 for every other byte. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION value8 decimal_digit_value(char c) {
+    return (value8)((uint8_t)c - (uint8_t)'0');
+}
+
+#if EPOCHA_PATH == EPOCHA_PATH_64BIT
+/* The value of `count` decimal digits from p, at most five, or 100000
+ * where one of them is no digit. */
+EPOCHA_CORE_FUNCTION uint32_t decimal_run(char const* p, size_t count) {
+    uint32_t value = 0;
+    for (size_t k = 0; k < count; ++k) {
+        uint32_t const d = decimal_digit_value(p[k]);
+        if (d > 9) return 100000U;
+        value = value * 10U + d;
+    }
+    return value;
+}
+
+/* The value of the five decimal digits from p, in a fixed run of
+ * multiply-adds that no branch steers; `invalid` becomes nonzero where one
+ * of them is no digit. */
+EPOCHA_CORE_FUNCTION uint32_t five_digits(char const* p, uint32_t* invalid) {
+    uint32_t const d0 = decimal_digit_value(p[0]);
+    uint32_t const d1 = decimal_digit_value(p[1]);
+    uint32_t const d2 = decimal_digit_value(p[2]);
+    uint32_t const d3 = decimal_digit_value(p[3]);
+    uint32_t const d4 = decimal_digit_value(p[4]);
+    *invalid |= (uint32_t)(d0 > 9) | (uint32_t)(d1 > 9) | (uint32_t)(d2 > 9) | (uint32_t)(d3 > 9) |
+                (uint32_t)(d4 > 9);
+    return d0 * 10000U + d1 * 1000U + d2 * 100U + d3 * 10U + d4;
+}
+#endif
+
+/* The magnitude of the decimal digits from s to end, leading zeros
+ * skipped, at most 2^31 - 1, or 2^31 where `negative`; `invalid` is set
+ * where one is no digit or the number is past that. */
+EPOCHA_CORE_FUNCTION uint32_t read_decimal(char const* s, char const* end, value8 negative, value8* invalid) {
+    while (s != end && *s == '0') ++s; /* leading zeros */
+    /* Ten significant digits at most: 10^10 is past every 32-bit value. */
+    size_t const significant = (size_t)(end - s);
+    if (significant > 10) {
+        *invalid = 1;
+        return 0;
+    }
+#if EPOCHA_PATH == EPOCHA_PATH_64BIT
+    /* More than five digits are read as their last five, in a fixed run of
+     * multiply-adds, and the digits before them, in a short loop; the two
+     * chains are independent, so the processor runs them side by side, and
+     * one product joins them. Ten digits are within the limit while the
+     * high five are below 21474, or equal it and the low five are at most
+     * 83647 (83648 with "-"). */
+    if (significant <= 5) {
+        uint32_t const value = decimal_run(s, significant);
+        if (value >= 100000U) *invalid = 1;
+        return value;
+    }
+    size_t const high_digits = significant - 5;
+    uint32_t const high = decimal_run(s, high_digits);
+    uint32_t bad = 0;
+    uint32_t const low = five_digits(s + high_digits, &bad);
+    /* Fewer than ten digits stay below 10^9 < 2^31. */
+    if (high >= 100000U || bad != 0 ||
+        (high_digits == 5 && (high > 21474U || (high == 21474U && low > 83647U + negative)))) {
+        *invalid = 1;
+        return 0;
+    }
+    return high * 100000U + low;
+#else
+    uint32_t value = 0;
+    while (s != end) {
+        value8 const d = decimal_digit_value(*s++);
+        if (d > 9U) {
+            *invalid = 1;
+            return 0;
+        }
+        value = value * 10U + d;
+    }
+    /* Ten digits may be past 2^32 and have wrapped: their first nine are
+     * then 429496730 or more. */
+    if (value > UINT32_C(2147483647) + negative || (significant == 10 && *(end - 10) > '2')) *invalid = 1;
+    return value;
+#endif
+}
+
+/* The number text of the `length` bytes at s (s may be a null pointer when
+ * length is 0): leading spaces (code 32 only), an optional "+" or "-", then
+ * decimal digits or "$" and hexadecimal digits, running to the end.
+ * Decimal must fit the signed 32-bit range after the sign; hexadecimal
+ * takes at most 32 significant bits as a two's-complement pattern, which a
+ * "-" then negates. Any other text reads as 0. */
+EPOCHA_CORE_FUNCTION int32_t read_number(char const* s, size_t length) {
+    if (length == 0) return 0;
+    char const* const end = s + length;
+    while (s != end && *s == ' ') ++s;
+
+    value8 negative = 0;
+    if (s != end && (*s == '+' || *s == '-')) negative = *s++ == '-';
+    value8 const hexadecimal = s != end && *s == '$';
+    if (hexadecimal) ++s;
+    if (s == end) return 0; /* no digit at all */
+
+    /* The value is gathered in unsigned arithmetic, never past the limit,
+     * and the sign applied last. */
+    value8 invalid = 0;
+    uint32_t value = hexadecimal ? read_hexadecimal(s, end, &invalid) : read_decimal(s, end, negative, &invalid);
+    if (invalid) return 0;
+    if (negative) value = 0U - value;
+    return to_signed(value);
+}
+
+EPOCHA_CORE_END
+
+#endif /* EPOCHA_CORE_TEXT_H */
