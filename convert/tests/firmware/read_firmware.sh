@@ -4,8 +4,8 @@
 # bring into it. The firmware holds every operation behind a wrapper named
 # operation_* (operations.cpp, operations.c) and is linked with
 # --emit-relocs, so that even a call to an undefined symbol shows in the
-# disassembly. Cortex-M and AVR firmware are read alike; which one it is
-# comes from the file.
+# disassembly. Cortex-M, AVR, RISC-V and Xtensa firmware are read alike;
+# which one it is comes from the file.
 #
 #   read_firmware.sh ram FIRMWARE BASELINE
 #       FIRMWARE has as much .data, .bss and .noinit as BASELINE, the same
@@ -18,6 +18,10 @@
 #   read_firmware.sh runtime FIRMWARE
 #       FIRMWARE, linked without libstdc++, has no undefined symbol and no
 #       symbol of the C++ runtime.
+#   read_firmware.sh registers FIRMWARE
+#       No instruction of FIRMWARE, a RISC-V rv32e one, names a register
+#       from x16 to x31, which the core does not have (QEMU runs such code
+#       all the same).
 #
 # The tools are NM and OBJDUMP, arm-none-eabi-* unless given, and CXXFILT,
 # which demangles the names shown (none unless given). A finding is reported
@@ -28,9 +32,14 @@ nm=${NM:-arm-none-eabi-nm}
 objdump=${OBJDUMP:-arm-none-eabi-objdump}
 cxxfilt=${CXXFILT:-cat}
 
-# avr or arm, from the ELF file's format.
+# avr, riscv, xtensa or arm, from the ELF file's format.
 architecture() {  # firmware
-    if "$objdump" -f "$1" | grep -q 'file format elf32-avr'; then echo avr; else echo arm; fi
+    case $("$objdump" -f "$1") in
+        *'file format elf32-avr'*) echo avr ;;
+        *'file format elf32-littleriscv'*) echo riscv ;;
+        *'file format elf32-xtensa'*) echo xtensa ;;
+        *) echo arm ;;
+    esac
 }
 
 # Size in bytes of a section of the firmware, 0 where it has none.
@@ -61,10 +70,13 @@ section_objects() {  # firmware section
 chains_to() {  # firmware culprits
     "$objdump" -dr --no-show-raw-insn "$1" | awk -v culprits="$2" '
         function add_edge(from, to) {
-            if (from == "" || to == from || (from, to) in seen) return
+            if (from == "" || to == from || to ~ /^\.L/ || (from, to) in seen) return
             seen[from, to] = 1
             edges[from, ++degree[from]] = to
         }
+        # Local labels (.L, which RISC-V keeps for the linker) are part of
+        # the function around them.
+        /^[0-9a-f]+ <\.L[^>]*>:$/ { next }
         /^[0-9a-f]+ <[^>]+>:$/ {
             name = $2
             gsub(/^<|>:$/, "", name)
@@ -72,19 +84,29 @@ chains_to() {  # firmware culprits
             next
         }
         # A relocation of a call or jump names its target even where the
-        # symbol is undefined.
-        /R_ARM_(THM_CALL|THM_JUMP[0-9]+|CALL|JUMP24)|R_AVR_(CALL|13_PCREL|7_PCREL)/ { add_edge(name, $NF); next }
-        /^ +[0-9a-f]+:\t/ {
+        # symbol is undefined; on Xtensa a call may go through a literal,
+        # whose relocation names the target.
+        /R_ARM_(THM_CALL|THM_JUMP[0-9]+|CALL|JUMP24)|R_AVR_(CALL|13_PCREL|7_PCREL)|R_RISCV_(CALL|CALL_PLT|JAL|BRANCH|RVC_JUMP|RVC_BRANCH)|R_XTENSA_(SLOT0_OP|32|ASM_EXPAND)/ {
+            target = $NF
+            sub(/\+0x[0-9a-f]+$/, "", target)
+            add_edge(name, target)
+            next
+        }
+        /^ *[0-9a-f]+:\t/ {
             n = split($0, part, "\t")
             mnemonic = part[2]
             operands = part[3]
             for (k = 4; k <= n; ++k) operands = operands "\t" part[k]
             if (mnemonic ~ /^[su]div/) add_edge(name, substr(mnemonic, 1, 4) "-instruction")
+            # RISC-V M and Xtensa: divisions and remainders.
+            if (mnemonic ~ /^(div|divu|rem|remu|quou|quos|remu|rems)$/) add_edge(name, "div-instruction")
             # Arm: b, bl, blx and the conditional branches; AVR: call,
-            # rcall, jmp, rjmp and the br* branches. The target is named
-            # in angle brackets.
+            # rcall, jmp, rjmp and the br* branches; RISC-V: j, jal, call,
+            # tail and the b* branches; Xtensa: call0, j and the b*
+            # branches. The target is named in angle brackets.
             if (mnemonic ~ /^(b|bl|blx|b(eq|ne|cs|hs|cc|lo|mi|pl|vs|vc|hi|ls|ge|lt|gt|le|al)|cbz|cbnz)(\.[nw])?$/ ||
-                mnemonic ~ /^(r?call|r?jmp|br[a-z][a-z])$/) {
+                mnemonic ~ /^(r?call|r?jmp|br[a-z][a-z])$/ ||
+                mnemonic ~ /^(c\.)?(j|jal|call|call0|tail|b[a-z]*)(\.n)?$/) {
                 if (match(operands, /<[^>+]+/)) add_edge(name, substr(operands, RSTART + 1, RLENGTH - 1))
             }
         }
@@ -112,7 +134,9 @@ chains_to() {  # firmware culprits
 
 check_ram() {  # firmware baseline
     local status=0 section with without
-    for section in .data .bss .noinit; do
+    # RISC-V keeps small objects in .sdata and .sbss, and picolibc's
+    # thread-local ones (errno) in .tdata and .tbss.
+    for section in .data .bss .noinit .sdata .sbss .tdata .tbss; do
         with=$(section_size "$1" "$section")
         without=$(section_size "$2" "$section")
         if ((with == without)); then
@@ -128,7 +152,7 @@ check_ram() {  # firmware baseline
 }
 
 check_division() {  # firmware
-    local helpers='^(__aeabi_(u?idiv(mod)?|u?ldivmod)|__(u?div|u?mod)(si|di)3|__u?divmoddi4|[su]div-instruction)$'
+    local helpers='^(__aeabi_(u?idiv(mod)?|u?ldivmod)|__(u?div|u?mod)(si|di)3|__u?divmoddi4|([su])?div-instruction)$'
     if [[ $(architecture "$1") == avr ]]; then
         # libgcc's: __udivmodqi4 to __divmodsi4, __udivmodpsi4, __udivdi3,
         # __umoddi3, __udivmod64 and the rest, the fixed-point and
@@ -171,12 +195,41 @@ check_runtime() {  # firmware
     return 1
 }
 
+check_registers() {  # firmware
+    # Only functions are read: picolibc's linker script puts constant
+    # tables in .text, and the disassembler shows them as instructions too.
+    # Local labels (.L) are part of the function around them, but the
+    # constants of .LC labels.
+    local found functions
+    functions=$("$objdump" -t "$1" | awk '$3 == "F" || $2 == "F" { printf " %s", $NF }')
+    found=$("$objdump" -d --no-show-raw-insn -M numeric "$1" |
+        awk -F'\t' -v functions="$functions " '
+            /^[0-9a-f]+ <[^>]+>:$/ {
+                name = $0
+                sub(/^[0-9a-f]+ </, "", name)
+                sub(/>:$/, "", name)
+                if (name ~ /^\.LC/) code = 0
+                else if (name !~ /^\.L/) code = index(functions, " " name " ") > 0
+                next
+            }
+            code && /^ *[0-9a-f]+:\t/ && $3 ~ /(^|[^0-9a-z])x(1[6-9]|2[0-9]|3[01])([^0-9]|$)/ { print "    " $0 }')
+    if [[ -z $found ]]; then
+        echo "no instruction names a register from x16 to x31"
+        return 0
+    fi
+    echo "FAIL: instructions that name a register rv32e does not have:"
+    head -20 <<<"$found"
+    return 1
+}
+
 case ${1:-} in
     ram) check_ram "$2" "$3" ;;
     division) check_division "$2" ;;
     runtime) check_runtime "$2" ;;
+    registers) check_registers "$2" ;;
     *)
-        echo "usage: read_firmware.sh ram FIRMWARE BASELINE | division FIRMWARE | runtime FIRMWARE" >&2
+        echo "usage: read_firmware.sh ram FIRMWARE BASELINE | division FIRMWARE | runtime FIRMWARE |" \
+            "registers FIRMWARE" >&2
         exit 2
         ;;
 esac
