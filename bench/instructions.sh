@@ -5,8 +5,9 @@
 # call, for g++ (the default preset) and clang (the clang preset). Prints
 # one markdown table per compiler.
 #   bench/instructions.sh [--check] [preset...]     (default: default clang)
-# With --check, fails unless ours takes fewer instructions than every peer
-# for unpack, pack and read, on both input sets.
+# With --check, fails unless ours, in both interfaces, takes fewer
+# instructions than every peer for unpack, pack and read, on both input
+# sets.
 # A preset whose build folder is not configured yet is configured here;
 # only convert_count is built.
 set -euo pipefail
@@ -64,7 +65,7 @@ for preset in "${presets[@]}"; do
             for (j = 1; j <= nlabels; ++j) { header = header " " labels[j] " |"; rule = rule "---:|" }
             print header " best |"; print rule "---|"
             for (i = 1; i <= nrows; ++i) {
-                line = "| " rows[i] " |"; best = ""
+                line = "| " rows[i] " |"; best = ""; ours_most = -1; peers_least = -1
                 for (j = 1; j <= nlabels; ++j) {
                     if ((rows[i], labels[j]) in value) {
                         # Compared as printed, so that a tie shows as one.
@@ -72,14 +73,17 @@ for preset in "${presets[@]}"; do
                         line = line sprintf(" %.1f |", v)
                         if (best == "" || v < low) { low = v; best = labels[j] }
                         else if (v == low) best = best " = " labels[j]
+                        if (labels[j] ~ /^ours/) { if (v > ours_most) ours_most = v }
+                        else if (peers_least < 0 || v < peers_least) peers_least = v
                     } else {
                         line = line " |"
                     }
                 }
                 print line " " best " |"
-                if (check && rows[i] ~ /^(unpack|pack|read) / && best != "ours") behind = behind "\n  " rows[i] ": " best
+                # Both interfaces, the C++ one and the C one, fewer than every peer.
+                if (check && rows[i] ~ /^(unpack|pack|read) / && ours_most >= peers_least) behind = behind "\n  " rows[i]
             }
-            if (behind != "") { print "check failed: ours is not alone the fewest for" behind > "/dev/stderr"; exit 1 }
+            if (behind != "") { print "check failed: ours, in either interface, is not fewer than every peer for" behind > "/dev/stderr"; exit 1 }
         }' "$out/counts.tsv" "$out/list.tsv"
     echo
 done

@@ -12,6 +12,7 @@
 
 #include "neri_schneider.hpp"
 
+#include <epocha/unix_time.h>
 #include <epocha/unix_time.hpp>
 
 #include <array>
@@ -162,10 +163,32 @@ inline std::int32_t from_chars(std::string_view s) noexcept {
     return error == std::errc{} && end == s.data() + s.size() ? n : 0;
 }
 
-// ---- ours
+// ---- ours, the C++ interface and the C one (libepocha, called as a C
+// program calls it: out of line, through the library)
 
 inline date_text ours_format(std::int32_t t) noexcept {
     return epocha::format_time(t).bytes;
+}
+
+inline epocha::time_fields ours_c_unpack(std::int32_t t) noexcept {
+    epocha_time_fields const f = epocha_unpack_time(t);
+    return {f.year, f.month, f.day, f.hour, f.minute, f.second};
+}
+
+inline std::int32_t ours_c_pack(epocha::time_fields f) noexcept {
+    return epocha_pack_time({f.year, f.month, f.day, f.hour, f.minute, f.second});
+}
+
+inline date_text ours_c_format(std::int32_t t) noexcept {
+    char text[25];
+    (void)epocha_format_time(t, text);
+    date_text out;
+    std::memcpy(out.data(), text, out.size());
+    return out;
+}
+
+inline std::int32_t ours_c_read(std::string_view s) noexcept {
+    return epocha_text_to_long(s.data(), s.size());
 }
 
 // ---- std::chrono (C++20 calendar)
@@ -266,6 +289,7 @@ struct peer {
 template <typename Visit>
 void for_each_unpack(Visit&& visit) {
     visit(peer<&epocha::unpack_time>{"ours", "ours"});
+    visit(peer<&ours_c_unpack>{"ours_c", "ours, C"});
     visit(peer<&neri_schneider::unpack_time>{"neri_schneider", "Neri-Schneider"});
 #ifdef EPOCHA_BENCH_HAVE_STD_CHRONO
     visit(peer<&chrono_unpack>{"std_chrono", "std::chrono"});
@@ -282,6 +306,7 @@ void for_each_unpack(Visit&& visit) {
 template <typename Visit>
 void for_each_pack(Visit&& visit) {
     visit(peer<&epocha::pack_time>{"ours", "ours"});
+    visit(peer<&ours_c_pack>{"ours_c", "ours, C"});
     visit(peer<&neri_schneider::pack_time>{"neri_schneider", "Neri-Schneider"});
 #ifdef EPOCHA_BENCH_HAVE_STD_CHRONO
     visit(peer<&chrono_pack>{"std_chrono", "std::chrono"});
@@ -303,6 +328,7 @@ std::int32_t round_trip(std::int32_t t) noexcept {
 template <typename Visit>
 void for_each_round_trip(Visit&& visit) {
     visit(peer<&round_trip<&epocha::unpack_time, &epocha::pack_time>>{"ours", "ours"});
+    visit(peer<&round_trip<&ours_c_unpack, &ours_c_pack>>{"ours_c", "ours, C"});
     visit(peer<&round_trip<&neri_schneider::unpack_time, &neri_schneider::pack_time>>{"neri_schneider",
                                                                                       "Neri-Schneider"});
 #ifdef EPOCHA_BENCH_HAVE_STD_CHRONO
@@ -320,6 +346,7 @@ void for_each_round_trip(Visit&& visit) {
 template <typename Visit>
 void for_each_format(Visit&& visit) {
     visit(peer<&ours_format>{"ours", "ours"});
+    visit(peer<&ours_c_format>{"ours_c", "ours, C"});
     visit(peer<&c_asctime>{"asctime_r", "C library"});
     visit(peer<&c_strftime>{"strftime", "strftime"});
 #ifdef EPOCHA_BENCH_HAVE_FMT
@@ -330,6 +357,7 @@ void for_each_format(Visit&& visit) {
 template <typename Visit>
 void for_each_read(Visit&& visit) {
     visit(peer<&epocha::text_to_long>{"ours", "ours"});
+    visit(peer<&ours_c_read>{"ours_c", "ours, C"});
     visit(peer<&c_strtol>{"strtol", "C library"});
     visit(peer<&from_chars>{"from_chars", "from_chars"});
 }

@@ -13,34 +13,23 @@
 #include <string.h>
 #include <time.h>
 
+/* The core works on the interface's own record. */
+#define EPOCHA_CORE_FIELDS epocha_time_fields
 #include "epocha/core/calendar.h"
 #include "epocha/core/text.h"
 
 EPOCHA_CORE_ASSERT(int_is_16_or_32_bits, INT_MAX == 32767 || INT_MAX == 2147483647);
-EPOCHA_CORE_ASSERT(same_layout, sizeof(epocha_time_fields) == sizeof(fields));
 
 const uint8_t epocha_month_days[12] EPOCHA_FLASH = {EPOCHA_MONTH_DAYS_LIST};
 const char epocha_month_names[12][4] EPOCHA_FLASH = {EPOCHA_MONTH_NAMES_LIST};
 const char epocha_day_names[7][4] EPOCHA_FLASH = {EPOCHA_DAY_NAMES_LIST};
 
-static epocha_time_fields from_core(fields f) {
-    epocha_time_fields out;
-    out.year = f.year;
-    out.month = f.month;
-    out.day = f.day;
-    out.hour = f.hour;
-    out.minute = f.minute;
-    out.second = f.second;
-    return out;
-}
-
 epocha_time_fields epocha_unpack_time(int32_t t) {
-    return from_core(unpack(t));
+    return unpack(t);
 }
 
 int32_t epocha_pack_time(epocha_time_fields f) {
-    fields const in = {f.year, f.month, f.day, f.hour, f.minute, f.second};
-    return pack(in);
+    return pack(f);
 }
 
 size_t epocha_format_time(int32_t t, char out[25]) {
@@ -72,9 +61,8 @@ int32_t epocha_text_to_long(char const* s, size_t length) {
 }
 
 struct tm* epocha_gmtime_r(int32_t t, struct tm* out) {
-    split_count const s = split(t);
-    date const d = date_of_day(s.day);
-    fields const f = fields_of(s, d);
+    day_facts facts = {0, 0};
+    epocha_time_fields const f = unpack_with_facts(t, &facts);
     /* Each value is cast to the narrowest type that holds its range: struct
      * tm has int members in most C libraries, int8_t and int16_t ones in
      * avr-libc's. */
@@ -86,8 +74,8 @@ struct tm* epocha_gmtime_r(int32_t t, struct tm* out) {
     out->tm_mon = (int8_t)(f.month - 1U);
     out->tm_year = (int16_t)(f.year - 1900U);
     /* 1900-03-01 is a Thursday, weekday 4 from Sunday. */
-    out->tm_wday = (int8_t)remainder_of_week((uint16_t)(s.day + 4U));
-    out->tm_yday = (int16_t)day_of_year(d);
+    out->tm_wday = (int8_t)remainder_of_week((value16)(facts.day + 4U));
+    out->tm_yday = (int16_t)day_of_year(f, facts);
     out->tm_isdst = 0;
     return out;
 }

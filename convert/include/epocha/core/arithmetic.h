@@ -124,6 +124,15 @@
 #define EPOCHA_CORE_OUT_OF_LINE_FUNCTION static EPOCHA_CORE_NOINLINE
 #endif
 
+/* A step that several operations share: on an 8-bit processor it is
+ * called, so that its code is there once (flash is what such a chip lacks
+ * most), elsewhere it becomes part of each operation. */
+#if EPOCHA_PATH == EPOCHA_PATH_8BIT
+#define EPOCHA_CORE_STEP_FUNCTION EPOCHA_CORE_OUT_OF_LINE_FUNCTION
+#else
+#define EPOCHA_CORE_STEP_FUNCTION EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION
+#endif
+
 /*
  * Whether n / divisor == (n * multiplier) >> shift for every n in [0,
  * limit], with a product that fits `bits` bits: multiplier = ceil(2^shift
@@ -168,6 +177,18 @@ typedef uint8_t value8;
 typedef uint32_t value16;
 typedef uint32_t value8;
 #endif
+
+/* floor(x / 4) of the int32_t x whose 32 bits are u, as those bits. Where
+ * the compiler shifts a negative number arithmetically, one shift: C++20
+ * requires it, C leaves it to the implementation, and every compiler this
+ * library is built with does it. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t floor_quarter(uint32_t u) {
+#if (-1 >> 1) == -1
+    return (uint32_t)(to_signed(u) >> 2);
+#else
+    return u >> 2 | (0U - (u >> 31)) << 30;
+#endif
+}
 
 /* a * b of two values of 16 bits in 32 bits: one instruction on a 32-bit
  * processor, and on an 8-bit one a helper that forms no more than it must. */

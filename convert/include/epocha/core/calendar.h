@@ -39,7 +39,13 @@ EPOCHA_CORE_ASSERT(last_step, EPOCHA_CORE_STEPS_TO_START + (UINT32_C(0xFFFFFFFF)
 EPOCHA_CORE_ASSERT(steps_per_day, (uint32_t)EPOCHA_CORE_STEPS_PER_DAY * 128U == (uint32_t)EPOCHA_SECONDS_PER_DAY);
 EPOCHA_CORE_ASSERT(same_weekday, EPOCHA_CORE_DAYS_TO_1970 % 7 == 0);
 
-/* The record of calendar fields, laid out as both interfaces lay out theirs. */
+/* The record of calendar fields: six uint16_t year, month, day, hour,
+ * minute and second, in this order. An interface that has its own names
+ * the type in EPOCHA_CORE_FIELDS before the first include, so that the
+ * core works on it with nothing to copy. */
+#if defined(EPOCHA_CORE_FIELDS)
+typedef EPOCHA_CORE_FIELDS fields;
+#else
 typedef struct fields {
     uint16_t year;
     uint16_t month;
@@ -48,6 +54,7 @@ typedef struct fields {
     uint16_t minute;
     uint16_t second;
 } fields;
+#endif
 
 /* The leap rule of the signed 32-bit range, for a year counted from year 0
  * or from any multiple of 4 before it (1900, 1970 - 2): every fourth year. */
@@ -71,7 +78,7 @@ EPOCHA_CORE_ASSERT(day_of_steps_bounded, (EPOCHA_CORE_LAST_STEP >> 16) + (509033
 #endif
 
 /* The day that holds t, floored, and the steps and seconds into it. */
-EPOCHA_CORE_FUNCTION split_count split(int32_t t) {
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION split_count split(int32_t t) {
     uint32_t const from_start = (uint32_t)t ^ UINT32_C(0x80000000);      /* t + 2^31 */
     uint32_t const steps = (from_start >> 7) + EPOCHA_CORE_STEPS_TO_START; /* [440684, 33995115] */
     value8 const low = (value8)(from_start & 127U);
@@ -152,12 +159,12 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint16_t days_before_march_month(uint16_
  * (2079-06-06). Four March years hold 1461 days, the last of them ending in
  * a leap day, so the year of a day is the quotient of 4 * day + 3 by 1461,
  * and the day of that year a quarter of the rest. */
-EPOCHA_CORE_FUNCTION date date_of_day(value16 day) {
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION date date_of_day(value16 day) {
 #if EPOCHA_PATH == EPOCHA_PATH_32BIT_WIDE || EPOCHA_PATH == EPOCHA_PATH_64BIT
     uint32_t const quarters = 4U * day + 3U;                      /* [3, 262143] */
     value16 const years = multiply_high(quarters, 2939745U, 0);    /* [0, 179] */
     value16 const march_day = (quarters - years * 1461U) >> 2;     /* [0, 365] */
-#else
+#elif EPOCHA_PATH == EPOCHA_PATH_32BIT
     /* The same in two steps whose products fit 32 bits: the four-year
      * blocks, then the years within the last one. */
     value16 const fours = (value16)(product16_high(day, 45934U) >> 10);                   /* [0, 44] */
@@ -165,6 +172,17 @@ EPOCHA_CORE_FUNCTION date date_of_day(value16 day) {
     value16 const years_in_fours = (value16)(product16_high(quarters, 2871U) >> 6);       /* [0, 3] */
     value16 const years = (value16)(fours * 4U + years_in_fours);
     value16 const march_day = (value16)((value16)(quarters - years_in_fours * 1461U) >> 2); /* [0, 365] */
+#else
+    /* The four-year blocks by a product, and the years within the last
+     * one by at most three steps of 365 days, each cheaper on an 8-bit
+     * processor than a second product. */
+    value16 const fours = (value16)(product16_high(day, 45934U) >> 10); /* [0, 44] */
+    value16 march_day = (value16)(day - fours * 1461U);                  /* [0, 1460] */
+    value16 years = (value16)(fours * 4U);
+    for (value8 k = 0; k < 3 && march_day >= 365U; ++k) {
+        march_day = (value16)(march_day - 365U);
+        ++years;
+    }
 #endif
     /* January and February close the March year before; as a number, not
      * a branch, which random dates would mispredict. */
@@ -173,19 +191,25 @@ EPOCHA_CORE_FUNCTION date date_of_day(value16 day) {
     uint32_t const month_and_day = month_and_day_of_march_day[march_day];
     value8 const month = (value8)(month_and_day & 0xFFU);
     value8 const day_of_month = (value8)(month_and_day >> 16);
-#else
+#elif EPOCHA_PATH == EPOCHA_PATH_32BIT || EPOCHA_PATH == EPOCHA_PATH_32BIT_WIDE
     /* The month from March (3) to February (14) in the high half, and the
      * day of the month times 2141 in the low one. */
     uint32_t const months = product16(march_day, 2141U) + UINT32_C(197913);
     value8 const month = (value8)((months >> 16) - 12U * next_year);                          /* [1, 12] */
     value8 const day_of_month = (value8)((product16_high((uint16_t)months, 31345U) >> 10) + 1U); /* [1, 31] */
+#else
+    /* On an 8-bit processor, the day of the month from the days before the
+     * month, a product of 8 by 16 bits, in place of a second 16 x 16. */
+    value8 const march_month = (value8)((product16(march_day, 2141U) + UINT32_C(197913)) >> 16); /* [3, 14] */
+    value8 const day_of_month = (value8)(march_day - days_before_march_month(march_month) + 1U);
+    value8 const month = (value8)(march_month - 12U * next_year);
 #endif
     date const result = {(value16)(1900U + years + next_year), month, day_of_month, march_day};
     return result;
 }
 
 /* The fields of a split count and the date of its day. */
-EPOCHA_CORE_FUNCTION fields fields_of(split_count s, date d) {
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION fields fields_of(split_count s, date d) {
 #if EPOCHA_PATH == EPOCHA_PATH_8BIT
     /* The second of the day over 16 is below 5400, and its hour is that
      * over 225; the rest of the hour is below 2^12. */
@@ -204,10 +228,26 @@ EPOCHA_CORE_FUNCTION fields fields_of(split_count s, date d) {
     return f;
 }
 
-/* The fields of a count. */
-EPOCHA_CORE_FUNCTION fields unpack(int32_t t) {
+/* What the weekday and the day of the year of a count come from, besides
+ * its fields. */
+typedef struct day_facts {
+    value16 day;       /* [652, 50363] from 1900-03-01, a Thursday */
+    value16 march_day; /* [0, 365]: the day of its March year */
+} day_facts;
+
+/* The fields of a count, and its day_facts. */
+EPOCHA_CORE_STEP_FUNCTION fields unpack_with_facts(int32_t t, day_facts* facts) {
     split_count const s = split(t);
-    return fields_of(s, date_of_day(s.day));
+    date const d = date_of_day(s.day);
+    facts->day = s.day;
+    facts->march_day = d.march_day;
+    return fields_of(s, d);
+}
+
+/* The fields of a count. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION fields unpack(int32_t t) {
+    day_facts facts = {0, 0};
+    return unpack_with_facts(t, &facts);
 }
 #if EPOCHA_PATH == EPOCHA_PATH_8BIT
 EPOCHA_CORE_EXACT_QUOTIENT(hour_of_sixteenths, 225U, 5399U, 4661U, 20, 32);
@@ -221,19 +261,19 @@ EPOCHA_CORE_EXACT_QUOTIENT(minute_of_in_hour, 60U, 3599U, 2185U, 17, 32);
  * the 17-bit factor as 2^16 + 9363, and day + day * 9363 / 2^16 fits 16
  * bits. From 1900-03-01, a Thursday, it indexes the day names; moved on by
  * 4, it counts from Sunday. */
-EPOCHA_CORE_FUNCTION value8 remainder_of_week(value16 day) {
+EPOCHA_CORE_STEP_FUNCTION value8 remainder_of_week(value16 day) {
     value16 const weeks = (value16)((value16)(day + product16_high(day, 9363U)) >> 3);
     return (value8)(day - weeks * 7U);
 }
 EPOCHA_CORE_EXACT_QUOTIENT(week_of_day, 7U, 57343U, 74899U, 19, 64);
 EPOCHA_CORE_ASSERT(week_sum_fits, UINT32_C(57343) + ((UINT32_C(57343) * 9363U) >> 16) <= 0xFFFFU);
 
-/* The day of the year of a date, January 1 first [0, 365]: January 1 is day
- * 306 of the March year before; March 1 is day 59 of a common year and 60
- * of a leap year. */
-EPOCHA_CORE_FUNCTION value16 day_of_year(date d) {
-    if (d.month <= 2) return (value16)(d.march_day - 306U);
-    return (value16)(d.march_day + (is_leap(d.year) ? 60U : 59U));
+/* The day of the year of the fields, January 1 first [0, 365], from their
+ * day of the March year: January 1 is day 306 of the March year before;
+ * March 1 is day 59 of a common year and 60 of a leap year. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION value16 day_of_year(fields f, day_facts facts) {
+    if (f.month <= 2) return (value16)(facts.march_day - 306U);
+    return (value16)(facts.march_day + (is_leap(f.year) ? 60U : 59U));
 }
 
 /* ---- Packing */
@@ -241,9 +281,11 @@ EPOCHA_CORE_FUNCTION value16 day_of_year(date d) {
 /* The days before month [1, 13] of a year, 13 standing for the whole year,
  * less one and modulo 2^16, so that the day of the month (from 1) adds to
  * the day of the year (from 0) with no step of its own. */
-#if EPOCHA_PATH == EPOCHA_PATH_32BIT_WIDE || EPOCHA_PATH == EPOCHA_PATH_64BIT
+#if EPOCHA_PATH != EPOCHA_PATH_8BIT
 /* A table: row r for the years y with y % 4 == r, row 0 the leap years,
- * each of 16 entries so that the row and the month make one index. */
+ * each of 16 entries so that the row and the month make one index. On an
+ * 8-bit processor the 128 bytes cost more than the formula's few steps
+ * save. */
 EPOCHA_CORE_TABLE uint16_t days_before_month_less_one[4 * 16] = {
     0xFFFF, 30, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365, 0, 0, 0,
     0xFFFF, 30, 58, 89, 119, 150, 180, 211, 242, 272, 303, 333, 364, 0, 0, 0,
@@ -348,9 +390,9 @@ EPOCHA_CORE_FUNCTION int32_t pack(fields f) {
     uint16_t const day_of_year = (uint16_t)(f.day + days_before_month(month, year) - 1U);
 
     /* The days from 1970 to January 1 of the year: with y = year - 1970,
-     * 365 * y + floor((y + 1) / 4) = floor((1461 * y + 1) / 4), and that
-     * floor((1461 * (year + 1) + 2) / 4) - 719908 with year + 1 >= 0. */
-    uint32_t const days_of_years = (((year + 1U) * 1461U + 2U) >> 2) - UINT32_C(719908);
+     * 365 * y + floor((y + 1) / 4) = floor((1461 * y + 1) / 4), one
+     * product and one shift of a signed number. */
+    uint32_t const days_of_years = floor_quarter(year * 1461U - UINT32_C(2878169)); /* y: [-1971, 69026] */
 
     uint32_t t = (days_of_years + day_of_year) * (uint32_t)EPOCHA_SECONDS_PER_DAY;
     t += f.hour * (uint32_t)EPOCHA_SECONDS_PER_HOUR;

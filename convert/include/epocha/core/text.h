@@ -160,9 +160,9 @@ EPOCHA_CORE_FUNCTION void put_name(char* at, char const* name) {
  * 2038] of four, so every character has its fixed place in
  * "Www Mmm dd hh:mm:ss yyyy". */
 EPOCHA_CORE_FUNCTION void write_date(int32_t t, char* out) {
-    split_count const s = split(t);
-    fields const f = fields_of(s, date_of_day(s.day));
-    put_name(out, day_names[remainder_of_week(s.day)]);
+    day_facts facts = {0, 0};
+    fields const f = unpack_with_facts(t, &facts);
+    put_name(out, day_names[remainder_of_week(facts.day)]);
     put_name(out + 4, month_names[f.month - 1U]);
     put_two_digits(out + 8, (value8)f.day);
     if (f.day < 10) out[8] = ' ';

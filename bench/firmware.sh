@@ -1,0 +1,466 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# What the library costs on each microcontroller, against the C library of
+# the target's toolchain, for both interfaces where the target has a C++
+# library (Cortex-M) and the C interface everywhere:
+#
+#   - flash and RAM that each operation, and the seven or four of them
+#     together, add to an empty firmware (bench/firmware/size_probe.c);
+#   - instructions per call, under an emulator that logs every executed
+#     instruction, or cycles per call on AVR, where the chip counts them
+#     exactly (bench/firmware/measure.c), each less what an empty wrapper
+#     costs; means over 8 counts and their texts.
+#
+# The operations and their counterparts are in bench/firmware/operations.h.
+# The firmware is built on the platform layer of the library's own firmware
+# tests (convert/tests/firmware), so that the benchmarks measure on what
+# the tests prove.
+#
+#   bench/firmware.sh [--check] [--library DIR] [TARGET...]
+#
+# TARGET is one or more of the targets below (all when none is given).
+# --library measures the library of another tree (DIR/convert/include and
+# DIR/convert/src/unix_time.c), such as an earlier release. The
+# tables are Markdown. With --check, fails when on any target an operation
+# of either interface takes as many instructions (cycles) as its
+# counterpart or more, at any count on AVR; the four operations with a
+# counterpart (unpack_time, pack_time, format_time, text_to_long) take as
+# much flash as the four counterparts or more; a firmware of ours adds RAM;
+# or an operation goes past the budget below.
+#
+# A target is one function, target_<name>, that sets:
+#   description  what the target is, for the tables
+#   cc, cxx      the C and the C++ compiler with the target's flags (cxx
+#                empty where the target has no C++ library)
+#   link         what a firmware links besides its objects
+#   platform     the platform layer's sources in convert/tests/firmware
+#   run          the command that runs FIRMWARE
+#   counting     "instructions" (the emulator's log) or "cycles" (AVR)
+#   libc         the C library's name
+#   tools        the binutils prefix (nm, readelf, objdump)
+# shellcheck disable=SC2034  # the target functions set what the script reads
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+library=$root
+platform_dir=$root/convert/tests/firmware
+probes=$root/bench/firmware
+work=$(mktemp -d)
+trap '[[ -n ${EPOCHA_BENCH_KEEP:-} ]] || rm -rf "$work"' EXIT
+
+check=false
+if [[ ${1:-} == --check ]]; then
+    check=true
+    shift
+fi
+if [[ ${1:-} == --library ]]; then
+    library=$(cd "$2" && pwd)
+    shift 2
+fi
+include=$library/convert/include
+
+warnings=(-Wall -Wextra -Wpedantic -Wconversion -Werror)
+c_flags=(-std=c99 -Os -ffunction-sections -fdata-sections)
+cxx_flags=(-std=c++20 -Os -ffunction-sections -fdata-sections -fno-exceptions -fno-rtti)
+
+# One instruction per translation block, and every executed block logged:
+# each line of the log is then one instruction. -singlestep until QEMU 8.1
+# made it an accelerator property.
+one_per_block() {  # qemu binary
+    local version major minor
+    version=$("$1" --version | sed -n 's/.*version \([0-9]*\)\.\([0-9]*\).*/\1 \2/p')
+    read -r major minor <<< "$version"
+    if ((major > 8 || (major == 8 && minor >= 1))); then
+        echo "-accel tcg,one-insn-per-tb=on"
+    else
+        echo "-singlestep"
+    fi
+}
+
+arm_target() {  # cpu flags, machine, description
+    cc="arm-none-eabi-gcc $1 --specs=nano.specs"
+    cxx="arm-none-eabi-g++ $1 --specs=nano.specs"
+    link="-nostartfiles -L$platform_dir -T $2.ld -Wl,--gc-sections --specs=nosys.specs"
+    platform="startup.c semihosting.c"
+    run="qemu-system-arm -M $2 -nographic -monitor none -serial none -semihosting-config enable=on,target=native \
+-kernel FIRMWARE"
+    counting=instructions
+    libc=newlib-nano
+    tools=arm-none-eabi-
+    description=$3
+}
+target_m0() { arm_target "-mcpu=cortex-m0 -mthumb" microbit "Cortex-M0 (nRF51822, qemu-system-arm -M microbit)"; }
+target_m4() {
+    arm_target "-mcpu=cortex-m4 -mthumb -mfloat-abi=hard -mfpu=fpv4-sp-d16" mps2-an386 \
+        "Cortex-M4F (qemu-system-arm -M mps2-an386)"
+}
+
+riscv_target() {  # arch flags, qemu cpu flags, description
+    cc="riscv64-unknown-elf-gcc $1 --specs=picolibc.specs"
+    cxx=""
+    link="--oslib=semihost --crt0=semihost -Wl,--gc-sections -Wl,--defsym=__flash=0x80000000 \
+-Wl,--defsym=__flash_size=0x100000 -Wl,--defsym=__ram=0x80100000 -Wl,--defsym=__ram_size=0x100000"
+    platform="riscv_semihosting.c"
+    run="qemu-system-riscv32 -M virt -bios none -nographic -monitor none -semihosting-config enable=on,target=native \
+$2 -kernel FIRMWARE"
+    counting=instructions
+    libc=picolibc
+    tools=riscv64-unknown-elf-
+    description=$3
+}
+target_rv32imac() { riscv_target "-march=rv32imac -mabi=ilp32" "" "RISC-V rv32imac (qemu-system-riscv32 -M virt)"; }
+target_rv32ec() {
+    riscv_target "-march=rv32ec -mabi=ilp32e" "-cpu rv32,e=true,i=false,h=false,f=false,d=false,a=false,m=false" \
+        "RISC-V rv32ec, 16 registers, no multiply (qemu-system-riscv32 -M virt)"
+}
+
+target_lx106() {
+    cc="xtensa-lx106-elf-gcc --specs=/usr/lib/xtensa-lx106-elf/picolibc.specs -mtext-section-literals"
+    cxx=""
+    link="-nostartfiles -T $platform_dir/lx106.ld -Wl,--gc-sections"
+    platform="xtensa_simcall.c"
+    run="qemu-system-xtensa -M sim -cpu lx106 -nographic -monitor none -semihosting \
+-device loader,file=FIRMWARE,cpu-num=0"
+    counting=instructions
+    libc=picolibc
+    tools=xtensa-lx106-elf-
+    description="Xtensa LX106, the ESP8266's core (qemu-system-xtensa -M sim)"
+}
+
+target_avr() {
+    cc="avr-gcc -mmcu=atmega328p"
+    cxx=""
+    link="-Wl,--gc-sections"
+    platform="avr_usart.c"
+    run="simavr -m atmega328p -f 16000000 FIRMWARE"
+    counting=cycles
+    libc=avr-libc
+    tools=avr-
+    description="ATmega328P, 16 MHz (simavr)"
+}
+
+all_targets=(m0 m4 avr rv32imac rv32ec lx106)
+
+# Budgets beyond the counterparts: instructions per call on the Cortex-M
+# cores and flash of the seven operations on the Cortex-M0, for either
+# interface.
+declare -A budget=(
+    [m0_unpack_time]=183 [m0_pack_time]=38 [m0_format_time]=362 [m0_text_to_long]=187
+    [m4_unpack_time]=66 [m4_pack_time]=30 [m4_format_time]=268 [m4_text_to_long]=158
+)
+declare -A flash_budget=([m0]=2062)
+# The C interface's pack_time takes its record by value: the AAPCS passes
+# it in three registers, and GCC stores them to the stack to read the six
+# fields back, 6 instructions more on the M0 and 8 on the M4 than the C++
+# interface, whose arithmetic it shares.
+declare -A c_budget=([m0_pack_time]=42 [m4_pack_time]=36)
+
+operations=(unpack_time pack_time format_time text_to_long decimal_text number_text two_digit_text)
+c_only=(gmtime_r timegm)
+four=(unpack_time pack_time format_time text_to_long)
+# The counterpart of each of ours.
+declare -A counterpart=(
+    [unpack_time]=unpack_time [pack_time]=pack_time [format_time]=format_time [text_to_long]=text_to_long
+    [decimal_text]=decimal_text [number_text]=number_text [two_digit_text]=two_digit_text
+    [gmtime_r]=unpack_time [timegm]=pack_time
+)
+
+failed=false
+fail() {
+    echo "check failed: $*" >&2
+    failed=true
+}
+
+# Compiles and links firmware $1 from the probe or measuring sources with
+# the defines that follow.
+build_firmware() {  # name main defines...
+    local name=$1 main=$2
+    shift 2
+    local out=$work/$target/$name objects=() source
+    mkdir -p "$out"
+    # shellcheck disable=SC2086  # the commands are word lists
+    for source in $platform; do
+        $cc "${c_flags[@]}" -I"$platform_dir" -c "$platform_dir/$source" -o "$out/${source%.c}.o"
+        objects+=("$out/${source%.c}.o")
+    done
+    # shellcheck disable=SC2086
+    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "$@" -c "$probes/$main" -o "$out/main.o"
+    # shellcheck disable=SC2086
+    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "$@" -c "$probes/operations.c" \
+        -o "$out/operations.o"
+    # shellcheck disable=SC2086
+    $cc "${c_flags[@]}" -I"$include" -c "$library/convert/src/unix_time.c" -o "$out/unix_time.o"
+    objects+=("$out/main.o" "$out/operations.o" "$out/unix_time.o")
+    if [[ -n $cxx ]]; then
+        # shellcheck disable=SC2086
+        $cxx "${cxx_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "$@" \
+            -c "$probes/operations_cxx.cpp" -o "$out/operations_cxx.o"
+        objects+=("$out/operations_cxx.o")
+    fi
+    # Linked by the C driver: libstdc++ is never on the line, so a C++
+    # firmware that needs it does not link.
+    # shellcheck disable=SC2086
+    $cc "${c_flags[@]}" $link "${objects[@]}" -o "$out.elf"
+}
+
+# "flash ram" of an ELF file: every allocated section with contents is in
+# flash (.data as its load image), every writable one in RAM.
+sizes() {
+    "${tools}readelf" -S -W "$1" | sed -n 's/^ *\[ *[0-9]*\] *//p' |
+        while read -r _ type _ _ size _ section_flags _; do
+            [[ $section_flags == *A* ]] || continue
+            if [[ $type != NOBITS ]]; then echo "flash $((16#$size))"; fi
+            if [[ $section_flags == *W* ]]; then echo "ram $((16#$size))"; fi
+        done | awk '{ sum[$1] += $2 } END { printf "%d %d\n", sum["flash"], sum["ram"] }'
+}
+
+# The size probes of this target: name and the wrappers it has.
+measure_sizes() {
+    declare -gA probe_flash=() probe_ram=()
+    local -A probe=([empty]="")
+    local side operation
+    for operation in "${operations[@]}" "${c_only[@]}"; do probe[c_$operation]=c_$operation; done
+    probe[c_four]=$(printf 'c_%s ' "${four[@]}")
+    probe[c_seven]=$(printf 'c_%s ' "${operations[@]}")
+    for operation in "${operations[@]}"; do probe[libc_$operation]=libc_$operation; done
+    probe[libc_four]=$(printf 'libc_%s ' "${four[@]}")
+    if [[ -n $cxx ]]; then
+        for operation in "${operations[@]}"; do probe[cxx_$operation]=cxx_$operation; done
+        probe[cxx_four]=$(printf 'cxx_%s ' "${four[@]}")
+        probe[cxx_seven]=$(printf 'cxx_%s ' "${operations[@]}")
+    fi
+    local name defines running=0
+    for name in "${!probe[@]}"; do
+        defines=()
+        for side in ${probe[$name]}; do defines+=(-DBENCH_PROBE_"$side"); done
+        build_firmware "probe_$name" size_probe.c "${defines[@]}" &
+        if ((++running == 4)); then
+            wait -n
+            ((--running))
+        fi
+    done
+    wait
+    local empty_flash empty_ram flash ram
+    read -r empty_flash empty_ram <<< "$(sizes "$work/$target/probe_empty.elf")"
+    for name in "${!probe[@]}"; do
+        read -r flash ram <<< "$(sizes "$work/$target/probe_$name.elf")"
+        probe_flash[$name]=$((flash - empty_flash))
+        probe_ram[$name]=$((ram - empty_ram))
+    done
+    empty_size="$empty_flash bytes of flash, $empty_ram of RAM"
+}
+
+# Per-call counts of the measuring firmware, into calls[...]: "sum n min
+# max" for each wrapper, side_operation, from the emulator's log or the
+# firmware's cycle lines; bench_none is "none".
+measure_calls() {
+    declare -gA calls=()
+    local defines=(-DBENCH_ALL)
+    [[ -n $cxx ]] && defines+=(-DBENCH_CXX)
+    build_firmware measure measure.c "${defines[@]}"
+    local firmware=$work/$target/measure.elf
+    local command=${run//FIRMWARE/$firmware} output=$work/$target/measure.out
+    local counts=$work/$target/counts
+    if [[ $counting == cycles ]]; then
+        # simavr prints the UART on stderr, in colour, each line feed as a
+        # dot at the end of a line.
+        # shellcheck disable=SC2086
+        timeout 120 $command > "$output" 2>&1 || true
+        sed 's/\x1b\[[0-9;]*m//g; s/\.$//' "$output" | awk '$1 == "cycles" { print $2, $4 }' > "$counts"
+    else
+        "${tools}nm" -S "$firmware" | awk 'NF == 4 && $4 ~ /^(bench_.*|run_measurements)$/ { print $4, $1, $2 }' \
+            > "$work/$target/symbols"
+        # shellcheck disable=SC2046,SC2086
+        if ! timeout 120 $command $(one_per_block "${command%% *}") -d nochain,exec -D "$work/$target/trace" \
+            > "$output" 2>&1; then
+            cat "$output" >&2
+            echo "$target: the measuring firmware failed" >&2
+            exit 1
+        fi
+        count_instructions "$work/$target/symbols" "$work/$target/trace" > "$counts"
+    fi
+    grep -q 'measurements: done' <(sed 's/\x1b\[[0-9;]*m//g' "$output") || {
+        cat "$output" >&2
+        echo "$target: the measuring firmware did not finish, or its results disagree" >&2
+        exit 1
+    }
+    local name n
+    while read -r name n; do
+        name=${name#bench_}
+        if [[ -z ${calls[$name]:-} ]]; then
+            calls[$name]="$n 1 $n $n"
+        else
+            read -r sum k low high <<< "${calls[$name]}"
+            calls[$name]="$((sum + n)) $((k + 1)) $((n < low ? n : low)) $((n > high ? n : high))"
+        fi
+        if [[ $counting == cycles ]]; then per_count[$name]+=" $n"; fi
+    done < "$counts"
+}
+
+# One line "wrapper instructions" for each call in the log $2, with the
+# symbols of $1 (name, address, size): a call is counted from the line at
+# the entry of a bench_* function up to, not including, the first line back
+# inside run_measurements, so that the wrapper and all that it calls are
+# in it, but for bench_keep.
+count_instructions() {
+    awk '
+    function hex(s,    i, v) {
+        s = tolower(s); v = 0
+        for (i = 1; i <= length(s); i++) v = v * 16 + index("0123456789abcdef", substr(s, i, 1)) - 1
+        return v
+    }
+    # Addresses are compared as numbers, but looked up as text: awk turns
+    # a number above 2^31 into an inexact text when it is a key.
+    function key(s) { s = tolower(s); sub(/^0+/, "", s); return s }
+    FNR == NR {
+        if ($1 == "run_measurements") { driver_start = hex($2); driver_end = driver_start + hex($3) }
+        else if ($1 == "bench_keep") { keep_start = hex($2); keep_end = keep_start + hex($3) }
+        else entry_at[key($2)] = $1
+        next
+    }
+    {
+        split($0, field, "/")
+        pc = hex(field[2])
+        if (hex(substr(field[4], 6, 3)) % 512 != 1) { print "a logged block holds more than one instruction" > "/dev/stderr"; exit 1 }
+    }
+    counting {
+        if (pc >= keep_start && pc < keep_end) next
+        if (pc < driver_start || pc >= driver_end) { ++n; next }
+        counting = 0
+        print entry, n
+    }
+    !counting && (key(field[2]) in entry_at) { counting = 1; entry = entry_at[key(field[2])]; n = 1 }
+    ' "$1" "$2"
+}
+
+declare -A per_count=()
+
+# The mean of calls[$1] less that of the empty wrapper, one decimal.
+net() {
+    local sum k _ none_sum none_k
+    read -r sum k _ _ <<< "${calls[$1]}"
+    read -r none_sum none_k _ _ <<< "${calls[none]}"
+    awk -v s="$sum" -v k="$k" -v ns="$none_sum" -v nk="$none_k" 'BEGIN { printf "%.1f", s / k - ns / nk }'
+}
+
+less_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
+
+report_target() {
+    local unit=$counting side operation theirs
+    [[ $unit == cycles ]] && unit="cycles"
+    echo "### $description"
+    echo
+    echo "$(${cc%% *} --version | head -n 1), -Os, $libc; the empty firmware itself: $empty_size."
+    echo
+    local header="| operation | ours, C |" rule="|---|---:|"
+    [[ -n $cxx ]] && header+=" ours, C++ |" && rule+="---:|"
+    header+=" $libc | counterpart |"
+    rule+="---:|---|"
+    local none_sum none_k
+    read -r none_sum none_k _ _ <<< "${calls[none]}"
+    echo "$unit per call, mean over 8 counts, less the $((none_sum / none_k)) of an empty wrapper:"
+    echo
+    echo "$header"
+    echo "$rule"
+    local -A names=([unpack_time]="gmtime_r" [pack_time]="$pack_name" [format_time]="gmtime_r + asctime_r"
+        [text_to_long]="strtol" [decimal_text]='snprintf "%ld"' [number_text]='snprintf "%10ld"'
+        [two_digit_text]='snprintf "%02ld"')
+    for operation in "${operations[@]}" "${c_only[@]}"; do
+        local c_cost cxx_cost="" their_cost
+        c_cost=$(net "c_$operation")
+        theirs=${counterpart[$operation]}
+        their_cost=$(net "libc_$theirs")
+        local row="| \`$operation\` | $c_cost |"
+        if [[ -n $cxx ]]; then
+            if [[ -n ${calls[cxx_$operation]:-} ]]; then cxx_cost=$(net "cxx_$operation"); fi
+            row+=" ${cxx_cost:-} |"
+        fi
+        row+=" $their_cost | ${names[$theirs]} |"
+        echo "$row"
+        for side in c cxx; do
+            local cost=$c_cost
+            [[ $side == cxx ]] && cost=$cxx_cost
+            [[ -n $cost ]] || continue
+            less_than "$cost" "$their_cost" || fail "$target: $side $operation takes $cost $unit, $libc's $their_cost"
+            local limit=${budget[${target}_$operation]:-}
+            if [[ $side == c && -n ${c_budget[${target}_$operation]:-} ]]; then
+                limit=${c_budget[${target}_$operation]}
+            fi
+            if [[ -n $limit ]] && ! awk -v a="$cost" -v b="$limit" 'BEGIN { exit !(a <= b) }'; then
+                fail "$target: $side $operation takes $cost $unit, past its budget of $limit"
+            fi
+            if [[ $counting == cycles ]]; then
+                local ours_each theirs_each k
+                read -ra ours_each <<< "${per_count[${side}_$operation]}"
+                read -ra theirs_each <<< "${per_count[libc_$theirs]}"
+                for k in "${!ours_each[@]}"; do
+                    ((ours_each[k] < theirs_each[k])) ||
+                        fail "$target: $side $operation takes ${ours_each[k]} cycles at count $k, $libc's ${theirs_each[k]}"
+                done
+            fi
+        done
+    done
+    echo
+    echo "Bytes added to the empty firmware, flash (RAM where there is any):"
+    echo
+    header="| operation | ours, C |"
+    rule="|---|---:|"
+    [[ -n $cxx ]] && header+=" ours, C++ |" && rule+="---:|"
+    header+=" $libc | counterpart |"
+    rule+="---:|---|"
+    echo "$header"
+    echo "$rule"
+    size_of() { if ((probe_ram[$1] > 0)); then echo "${probe_flash[$1]} (${probe_ram[$1]})"; else echo "${probe_flash[$1]}"; fi; }
+    for operation in "${operations[@]}" "${c_only[@]}" four seven; do
+        [[ -n ${probe_flash[c_$operation]:-} ]] || continue
+        local label="\`$operation\`" their=""
+        [[ $operation == four ]] && label="the four with a counterpart"
+        [[ $operation == seven ]] && label="all seven"
+        row="| $label | $(size_of "c_$operation") |"
+        if [[ -n $cxx ]]; then
+            if [[ -n ${probe_flash[cxx_$operation]:-} ]]; then row+=" $(size_of "cxx_$operation") |"; else row+=" |"; fi
+        fi
+        if [[ $operation == four ]]; then
+            their=libc_four
+            row+=" $(size_of libc_four) | those four |"
+        elif [[ $operation != seven ]]; then
+            their=libc_${counterpart[$operation]}
+            row+=" $(size_of "$their") | ${names[${counterpart[$operation]}]} |"
+        else
+            row+=" | |"
+        fi
+        echo "$row"
+    done
+    echo
+    for side in c cxx; do
+        [[ -n ${probe_flash[${side}_four]:-} ]] || continue
+        local name
+        for name in "${!probe_ram[@]}"; do
+            [[ $name == ${side}_* ]] && ((probe_ram[$name] > 0)) && fail "$target: $name adds ${probe_ram[$name]} bytes of RAM"
+        done
+        ((probe_flash[${side}_four] < probe_flash[libc_four])) ||
+            fail "$target: $side's four take ${probe_flash[${side}_four]} bytes of flash, $libc's ${probe_flash[libc_four]}"
+        local limit=${flash_budget[$target]:-}
+        if [[ -n $limit ]] && ((probe_flash[${side}_seven] > limit)); then
+            fail "$target: $side's seven take ${probe_flash[${side}_seven]} bytes of flash, past the budget of $limit"
+        fi
+    done
+}
+
+targets=("$@")
+((${#targets[@]} > 0)) || targets=("${all_targets[@]}")
+for target in "${targets[@]}"; do
+    declare -F "target_$target" > /dev/null || { echo "no target $target: ${all_targets[*]}" >&2; exit 2; }
+    "target_$target"
+    case $libc in
+        newlib-nano) pack_name="mktime" ;;
+        avr-libc) pack_name="mk_gmtime" ;;
+        *) pack_name="timegm" ;;
+    esac
+    per_count=()
+    measure_sizes
+    measure_calls
+    report_target
+done
+
+if $check && $failed; then exit 1; fi

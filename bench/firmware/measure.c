@@ -1,0 +1,216 @@
+/* SPDX-License-Identifier: MIT */
+/*
+ * The firmware that bench/firmware.sh runs to count what each call costs:
+ * every wrapper of operations.h on the same 8 counts and their texts, the
+ * C library's first, then ours, with the results compared; a
+ * disagreement fails the run.
+ *
+ * Under an emulator that logs each instruction, the driver counts the
+ * instructions from a wrapper's entry until the first one back in
+ * run_measurements, from which every wrapper is called, less those of
+ * bench_keep. On AVR, where
+ * the chip counts cycles exactly, Timer1 runs at the CPU clock and each
+ * call is timed here: TCNT1 = 0, the call, a read of TCNT1; the overflow
+ * flag is cleared first and must still be clear after. The firmware
+ * prints one line a call: "cycles <side>_<operation> <count index> <n>".
+ */
+#include <epocha/unix_time.h>
+
+#include <stddef.h>
+#include <stdint.h>
+#include <string.h>
+#include <time.h>
+
+#include "firmware.h"
+#include "operations.h"
+
+#if defined(__AVR__)
+#include <avr/io.h>
+/* avr-libc's time_t reaches from 2000-01-01 to 2136: counts both can hold,
+   2000-01-01, 2000-02-29 and on to the last signed 32-bit count. */
+static int32_t const counts[] = {946684800,  951782400,  1000000000, 1246684800,
+                                 1500000000, 1700000000, 2000000000, 2147483647};
+#else
+/* Over the whole signed range: each end, both sides of 0, a leap day. */
+static int32_t const counts[] = {-2147483647 - 1, -1073741824, -86401,     -1,
+                                 0,               951782400,   1234567890, 2147483647};
+#endif
+#define COUNTS (sizeof counts / sizeof counts[0])
+
+static int failed = 0;
+
+static void write_number(char const* label, int32_t n) {
+    char digits[12];
+    (void)epocha_decimal_text(n, digits);
+    firmware_write_text(label);
+    firmware_write_text(digits);
+}
+
+static void disagree(char const* what, size_t index) {
+    firmware_write_text("disagree: ");
+    firmware_write_text(what);
+    write_number(" at count ", counts[index]);
+    firmware_write_text("\n");
+    failed = 1;
+}
+
+/* Calls `function`, a wrapper, and on AVR prints its cycles under `name`. */
+#if defined(__AVR__)
+#define MEASURE_FUNCTION(function, name)                                         \
+    do {                                                                         \
+        bench_kept_cycles = 0;                                                   \
+        TIFR1 = 1U << TOV1;                                                      \
+        TCNT1 = 0;                                                               \
+        function();                                                              \
+        uint16_t const cycles = (uint16_t)(TCNT1 - bench_kept_cycles);           \
+        if (TIFR1 & (1U << TOV1)) disagree("a call too long for Timer1", i);    \
+        firmware_write_text("cycles " name);                                    \
+        write_number(" ", (int32_t)i);                                           \
+        write_number(" ", (int32_t)cycles);                                      \
+        firmware_write_text("\n");                                               \
+    } while (0)
+#else
+#define MEASURE_FUNCTION(function, name) function()
+#endif
+#define MEASURE(side, operation) MEASURE_FUNCTION(bench_##side##_##operation, #side "_" #operation)
+
+/* The record that the last wrapper kept. */
+static epocha_time_fields kept_fields(void) {
+    epocha_time_fields fields;
+    memcpy(&fields, bench_kept, sizeof fields);
+    return fields;
+}
+
+#if defined(BENCH_CXX)
+/* The text of the fixed_text<Capacity> that the last C++ wrapper kept:
+   Capacity bytes, then the length. */
+static void kept_text(char* out, size_t capacity) {
+    size_t const length = bench_kept[capacity];
+    memcpy(out, bench_kept, length);
+    out[length] = '\0';
+}
+#endif
+
+/* Where int has 16 bits, a uint16_t field promotes to unsigned int: the
+   members are compared as int32_t. */
+static int same_fields(epocha_time_fields const* f, struct tm const* tm) {
+    return (int32_t)f->year == (int32_t)tm->tm_year + 1900 && (int32_t)f->month == (int32_t)tm->tm_mon + 1 &&
+           (int32_t)f->day == (int32_t)tm->tm_mday && (int32_t)f->hour == (int32_t)tm->tm_hour &&
+           (int32_t)f->minute == (int32_t)tm->tm_min && (int32_t)f->second == (int32_t)tm->tm_sec;
+}
+
+/* asctime_r writes a line feed after the 24 characters; avr-libc's writes
+   a day below 10 with a leading zero, ours with a space. */
+static int same_date_text(char const* ours, char const* theirs) {
+    for (size_t k = 0; k < 24; ++k) {
+        if (ours[k] != theirs[k] && !(k == 8 && ours[k] == ' ' && theirs[k] == '0')) return 0;
+    }
+    return ours[24] == '\0';
+}
+
+/* snprintf's "%10ld" keeps a number longer than ten characters whole;
+   number_text cuts it to the first ten. */
+static int same_number_text(char const* ours, char const* theirs) {
+    return strncmp(ours, theirs, 10) == 0 && strlen(ours) == (strlen(theirs) < 10 ? strlen(theirs) : 10);
+}
+
+__attribute__((noinline)) static void run_measurements(void) {
+#if defined(__AVR__)
+    TCCR1A = 0;
+    TCCR1B = 1U << CS10; /* the CPU clock, no prescaler */
+#endif
+    char decimal[12];
+    char theirs[32];
+    struct tm their_tm;
+    int64_t their_number;
+    for (size_t i = 0; i < COUNTS; ++i) {
+        bench_count = counts[i];
+        bench_fields = epocha_unpack_time(counts[i]);
+        bench_minute = bench_fields.minute;
+        bench_length = epocha_decimal_text(counts[i], decimal);
+        bench_text = decimal;
+        memset(&bench_tm, 0, sizeof bench_tm);
+        bench_tm.tm_year = (int16_t)(bench_fields.year - 1900U);
+        bench_tm.tm_mon = (int8_t)(bench_fields.month - 1);
+        bench_tm.tm_mday = (int8_t)bench_fields.day;
+        bench_tm.tm_hour = (int8_t)bench_fields.hour;
+        bench_tm.tm_min = (int8_t)bench_fields.minute;
+        bench_tm.tm_sec = (int8_t)bench_fields.second;
+
+        MEASURE_FUNCTION(bench_none, "none");
+
+        MEASURE(libc, unpack_time);
+        their_tm = bench_tm_out;
+        MEASURE(c, unpack_time);
+        epocha_time_fields const fields = kept_fields();
+        if (!same_fields(&fields, &their_tm)) disagree("unpack_time and gmtime_r", i);
+        MEASURE(c, gmtime_r);
+        if (!same_fields(&fields, &bench_tm_out) || bench_tm_out.tm_wday != their_tm.tm_wday ||
+            bench_tm_out.tm_yday != their_tm.tm_yday || bench_tm_out.tm_isdst != 0)
+            disagree("epocha_gmtime_r and gmtime_r", i);
+
+        MEASURE(libc, pack_time);
+        their_number = bench_number_out;
+        MEASURE(c, pack_time);
+        if (bench_number_out != their_number || their_number != counts[i]) disagree("pack_time", i);
+        MEASURE(c, timegm);
+        if (bench_number_out != their_number) disagree("epocha_timegm", i);
+
+        MEASURE(libc, format_time);
+        memcpy(theirs, bench_text_out, sizeof theirs);
+        MEASURE(c, format_time);
+        if (!same_date_text(bench_text_out, theirs)) disagree("format_time and asctime_r", i);
+
+        MEASURE(libc, text_to_long);
+        their_number = bench_number_out;
+        MEASURE(c, text_to_long);
+        if (bench_number_out != their_number || their_number != counts[i]) disagree("text_to_long and strtol", i);
+
+        MEASURE(libc, decimal_text);
+        memcpy(theirs, bench_text_out, sizeof theirs);
+        MEASURE(c, decimal_text);
+        if (strcmp(bench_text_out, theirs) != 0) disagree("decimal_text and snprintf", i);
+
+        MEASURE(libc, number_text);
+        memcpy(theirs, bench_text_out, sizeof theirs);
+        MEASURE(c, number_text);
+        if (!same_number_text(bench_text_out, theirs)) disagree("number_text and snprintf", i);
+
+        MEASURE(libc, two_digit_text);
+        memcpy(theirs, bench_text_out, sizeof theirs);
+        MEASURE(c, two_digit_text);
+        if (strcmp(bench_text_out, theirs) != 0) disagree("two_digit_text and snprintf", i);
+
+#if defined(BENCH_CXX)
+        char ours[32];
+        MEASURE(cxx, unpack_time);
+        epocha_time_fields const cxx_fields = kept_fields();
+        if (!same_fields(&cxx_fields, &their_tm)) disagree("C++ unpack_time and gmtime_r", i);
+        MEASURE(cxx, pack_time);
+        if (bench_number_out != counts[i]) disagree("C++ pack_time", i);
+        MEASURE(cxx, text_to_long);
+        if (bench_number_out != counts[i]) disagree("C++ text_to_long", i);
+        MEASURE(cxx, format_time);
+        kept_text(ours, 24);
+        (void)epocha_format_time(counts[i], theirs);
+        if (strcmp(ours, theirs) != 0) disagree("C++ format_time", i);
+        MEASURE(cxx, decimal_text);
+        kept_text(ours, 11);
+        if (strcmp(ours, decimal) != 0) disagree("C++ decimal_text", i);
+        MEASURE(cxx, number_text);
+        kept_text(ours, 10);
+        (void)epocha_number_text(counts[i], 10, theirs);
+        if (strcmp(ours, theirs) != 0) disagree("C++ number_text", i);
+        MEASURE(cxx, two_digit_text);
+        kept_text(ours, 2);
+        (void)epocha_two_digit_text(bench_minute, theirs);
+        if (strcmp(ours, theirs) != 0) disagree("C++ two_digit_text", i);
+#endif
+    }
+}
+
+int firmware_main(void) {
+    run_measurements();
+    firmware_write_text(failed ? "measurements: FAILED\n" : "measurements: done\n");
+    return failed;
+}

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+// The wrappers of operations.h for the C++ interface, built where the
+// target has a C++ library. A build with BENCH_PROBE_cxx_<operation>
+// defined (size probes) has only that wrapper; one with BENCH_ALL has all.
+// The records and texts that the operations return are kept as they are
+// (bench_keep): fixed_text is its bytes, then its length.
+#include "operations.h"
+
+#include <epocha/unix_time.hpp>
+
+#include <cstdint>
+#include <string_view>
+
+extern "C" {
+
+
+#if defined(BENCH_ALL) || defined(BENCH_PROBE_cxx_unpack_time)
+[[gnu::noipa]] void bench_cxx_unpack_time() {
+    epocha::time_fields const fields = epocha::unpack_time(bench_count);
+    bench_keep(&fields, sizeof fields);
+}
+#endif
+#if defined(BENCH_ALL) || defined(BENCH_PROBE_cxx_pack_time)
+[[gnu::noipa]] void bench_cxx_pack_time() {
+    epocha_time_fields const& f = bench_fields;
+    bench_number_out = epocha::pack_time({f.year, f.month, f.day, f.hour, f.minute, f.second});
+}
+#endif
+#if defined(BENCH_ALL) || defined(BENCH_PROBE_cxx_format_time)
+[[gnu::noipa]] void bench_cxx_format_time() {
+    auto const text = epocha::format_time(bench_count);
+    bench_keep(&text, sizeof text);
+}
+#endif
+#if defined(BENCH_ALL) || defined(BENCH_PROBE_cxx_text_to_long)
+[[gnu::noipa]] void bench_cxx_text_to_long() {
+    bench_number_out = epocha::text_to_long(std::string_view{bench_text, bench_length});
+}
+#endif
+#if defined(BENCH_ALL) || defined(BENCH_PROBE_cxx_decimal_text)
+[[gnu::noipa]] void bench_cxx_decimal_text() {
+    auto const text = epocha::decimal_text(bench_count);
+    bench_keep(&text, sizeof text);
+}
+#endif
+#if defined(BENCH_ALL) || defined(BENCH_PROBE_cxx_number_text)
+[[gnu::noipa]] void bench_cxx_number_text() {
+    auto const text = epocha::number_text(bench_count, 10);
+    bench_keep(&text, sizeof text);
+}
+#endif
+#if defined(BENCH_ALL) || defined(BENCH_PROBE_cxx_two_digit_text)
+[[gnu::noipa]] void bench_cxx_two_digit_text() {
+    auto const text = epocha::two_digit_text(bench_minute);
+    bench_keep(&text, sizeof text);
+}
+#endif
+}
