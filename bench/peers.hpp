@@ -170,13 +170,21 @@ inline date_text ours_format(std::int32_t t) noexcept {
     return epocha::format_time(t).bytes;
 }
 
+// The two records have the same layout (a test of the C interface checks
+// it): each is copied whole into the other, as a C program holds its own.
+static_assert(sizeof(epocha_time_fields) == sizeof(epocha::time_fields));
+
 inline epocha::time_fields ours_c_unpack(std::int32_t t) noexcept {
-    epocha_time_fields const f = epocha_unpack_time(t);
-    return {f.year, f.month, f.day, f.hour, f.minute, f.second};
+    epocha_time_fields const c = epocha_unpack_time(t);
+    epocha::time_fields f;
+    std::memcpy(&f, &c, sizeof f);
+    return f;
 }
 
 inline std::int32_t ours_c_pack(epocha::time_fields f) noexcept {
-    return epocha_pack_time({f.year, f.month, f.day, f.hour, f.minute, f.second});
+    epocha_time_fields c;
+    std::memcpy(&c, &f, sizeof c);
+    return epocha_pack_time(c);
 }
 
 inline date_text ours_c_format(std::int32_t t) noexcept {
