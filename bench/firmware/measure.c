@@ -32,8 +32,8 @@ static int32_t const counts[] = {946684800,  951782400,  1000000000, 1246684800,
                                  1500000000, 1700000000, 2000000000, 2147483647};
 #else
 /* Over the whole signed range: each end, both sides of 0, a leap day. */
-static int32_t const counts[] = {-2147483647 - 1, -1073741824, -86401,     -1,
-                                 0,               951782400,   1234567890, 2147483647};
+static int32_t const counts[] = {-2147483647 - 1, -1073741824, -86401,    -1, 0,
+                                 951782400,       1234567890,  2147483647};
 #endif
 #define COUNTS (sizeof counts / sizeof counts[0])
 
@@ -56,18 +56,18 @@ static void disagree(char const* what, size_t index) {
 
 /* Calls `function`, a wrapper, and on AVR prints its cycles under `name`. */
 #if defined(__AVR__)
-#define MEASURE_FUNCTION(function, name)                                         \
-    do {                                                                         \
-        bench_kept_cycles = 0;                                                   \
-        TIFR1 = 1U << TOV1;                                                      \
-        TCNT1 = 0;                                                               \
-        function();                                                              \
-        uint16_t const cycles = (uint16_t)(TCNT1 - bench_kept_cycles);           \
-        if (TIFR1 & (1U << TOV1)) disagree("a call too long for Timer1", i);    \
-        firmware_write_text("cycles " name);                                    \
-        write_number(" ", (int32_t)i);                                           \
-        write_number(" ", (int32_t)cycles);                                      \
-        firmware_write_text("\n");                                               \
+#define MEASURE_FUNCTION(function, name)                                     \
+    do {                                                                     \
+        bench_kept_cycles = 0;                                               \
+        TIFR1 = 1U << TOV1;                                                  \
+        TCNT1 = 0;                                                           \
+        function();                                                          \
+        uint16_t const cycles = (uint16_t)(TCNT1 - bench_kept_cycles);       \
+        if (TIFR1 & (1U << TOV1)) disagree("a call too long for Timer1", i); \
+        firmware_write_text("cycles " name);                                 \
+        write_number(" ", (int32_t)i);                                       \
+        write_number(" ", (int32_t)cycles);                                  \
+        firmware_write_text("\n");                                           \
     } while (0)
 #else
 #define MEASURE_FUNCTION(function, name) function()
@@ -164,7 +164,8 @@ __attribute__((noinline)) static void run_measurements(void) {
         MEASURE(libc, text_to_long);
         their_number = bench_number_out;
         MEASURE(c, text_to_long);
-        if (bench_number_out != their_number || their_number != counts[i]) disagree("text_to_long and strtol", i);
+        if (bench_number_out != their_number || their_number != counts[i])
+            disagree("text_to_long and strtol", i);
 
         MEASURE(libc, decimal_text);
         memcpy(theirs, bench_text_out, sizeof theirs);

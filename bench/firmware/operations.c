@@ -29,7 +29,7 @@
 
 #if defined(__AVR__)
 #define UNIX_TO_Y2K INT32_C(946684800) /* avr-libc's time_t starts at 2000-01-01 */
-#define LIBC_TIME(count) ((time_t)((count) - UNIX_TO_Y2K))
+#define LIBC_TIME(count) ((time_t)((count)-UNIX_TO_Y2K))
 #else
 #define LIBC_TIME(count) ((time_t)(count))
 #endif

@@ -41,19 +41,20 @@ extern "C" {
 
 /* The operations measured on every side, by name, for X(name). */
 #define BENCH_OPERATIONS(X) \
-    X(unpack_time) X(pack_time) X(format_time) X(text_to_long) X(decimal_text) X(number_text) X(two_digit_text)
+    X(unpack_time)          \
+    X(pack_time) X(format_time) X(text_to_long) X(decimal_text) X(number_text) X(two_digit_text)
 /* Those of the C interface alone. */
 #define BENCH_C_ONLY_OPERATIONS(X) X(gmtime_r) X(timegm)
 
 /* The inputs, set before each call. */
-extern int32_t volatile bench_count;     /* a Unix time */
-extern int32_t volatile bench_minute;    /* its minute, for two_digit_text */
-extern char const* volatile bench_text;  /* its decimal text */
-extern size_t volatile bench_length;     /* and that text's length */
+extern int32_t volatile bench_count;    /* a Unix time */
+extern int32_t volatile bench_minute;   /* its minute, for two_digit_text */
+extern char const* volatile bench_text; /* its decimal text */
+extern size_t volatile bench_length;    /* and that text's length */
 /* Its fields; in words, as a compiler lays out a record of its own, so
    that passing it by value loads three words, not six halves. */
 extern epocha_time_fields bench_fields __attribute__((aligned(4)));
-extern struct tm bench_tm;               /* its fields as a struct tm, tm_wday and tm_yday 0 */
+extern struct tm bench_tm; /* its fields as a struct tm, tm_wday and tm_yday 0 */
 
 /* The results. */
 extern int64_t bench_number_out;

@@ -13,7 +13,6 @@
 
 extern "C" {
 
-
 #if defined(BENCH_ALL) || defined(BENCH_PROBE_cxx_unpack_time)
 [[gnu::noipa]] void bench_cxx_unpack_time() {
     epocha::time_fields const fields = epocha::unpack_time(bench_count);

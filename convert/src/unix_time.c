@@ -25,14 +25,14 @@ const uint8_t epocha_month_days[12] EPOCHA_FLASH = {EPOCHA_MONTH_DAYS_LIST};
 const char epocha_month_names[12][4] EPOCHA_FLASH = {EPOCHA_MONTH_NAMES_LIST};
 const char epocha_day_names[7][4] EPOCHA_FLASH = {EPOCHA_DAY_NAMES_LIST};
 
-/* The record as the function returns it. GCC builds a returned record of
- * six uint16_t in part through the stack, two halves stored and a word
- * loaded, which stalls the load on x86-64; from one 64-bit and one 32-bit
- * value it builds it in registers. The layout of those values is that of a
- * little-endian processor. */
-static epocha_time_fields returned(epocha_time_fields f) {
+epocha_time_fields epocha_unpack_time(int32_t t) {
 #if defined(__GNUC__) && !defined(__clang__) && defined(__BYTE_ORDER__) && \
     __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ && UINTPTR_MAX > UINT32_MAX
+    /* GCC builds a returned record of six uint16_t in part through the
+     * stack, two halves stored and a word loaded, which stalls the load
+     * on x86-64; from one 64-bit and one 32-bit value, laid out as a
+     * little-endian processor lays them out, it builds it in registers. */
+    epocha_time_fields const f = unpack(t);
     uint64_t const first = f.year | (uint32_t)f.month << 16 | (uint64_t)f.day << 32 | (uint64_t)f.hour << 48;
     uint32_t const last = f.minute | (uint32_t)f.second << 16;
     epocha_time_fields out;
@@ -40,12 +40,8 @@ static epocha_time_fields returned(epocha_time_fields f) {
     memcpy((unsigned char*)&out + sizeof first, &last, sizeof last);
     return out;
 #else
-    return f;
+    return unpack(t);
 #endif
-}
-
-epocha_time_fields epocha_unpack_time(int32_t t) {
-    return returned(unpack(t));
 }
 
 int32_t epocha_pack_time(epocha_time_fields f) {

@@ -4,6 +4,8 @@
 //  - the fields of unpacking, C and C++, against the C++20 calendar, and
 //    packing them back, C and C++;
 //  - the date text, C and C++, against the calendar's text;
+//    (the C++ interface at every count where the build takes the
+//    processor's own path, on the sample where it forces one);
 //  - epocha_gmtime_r against the calendar's fields, weekday and day of the
 //    year, and epocha_timegm of its struct tm back to the count;
 //  - decimal text, C and C++, against std::to_chars, and reading it back;
@@ -78,10 +80,11 @@ void put_two_digits(date_text& text, std::size_t at, unsigned n) {
 epocha::testing::failure_log failures;
 std::int64_t stride = 1;
 bool sampled = false;
-// The texts of the C++ interface too, not only its calendar. The build for
-// the processor's own path checks them at every count; the builds that
-// force a path check the C interface's texts, made by the same core, and
-// leave the C++ ones to the sample.
+// The C++ interface too. The build for the processor's own path checks
+// both interfaces, one against the other, at every count; the builds that
+// force a path check the C interface at every count, whose functions reach
+// every part of the core, and the C++ interface on the sample
+// (every_count_sampled_<path>).
 #if defined(EPOCHA_EXPECTED_PATH)
 bool whole_cxx_interface = false;
 #else
@@ -155,8 +158,6 @@ std::uint64_t check_counts(std::int32_t first, std::int32_t last) {
             // comparisons, oldest result first: a result read back right
             // after the narrow stores that wrote it would stall the
             // processor, and that would cost more than the operations.
-            time_fields const fields = epocha::unpack_time(count);
-            epocha::fixed_text<24> const cxx_date = epocha::format_time(count);
             epocha_time_fields const c_fields = epocha_unpack_time(count);
             char c_date[25];
             std::size_t const c_date_length = epocha_format_time(count, c_date);
@@ -178,44 +179,51 @@ std::uint64_t check_counts(std::int32_t first, std::int32_t last) {
 
             // Comparisons of constant lengths, which compilers do in place;
             // both records are six 16-bit fields without padding.
-            if (std::memcmp(&fields, &expected, sizeof fields) != 0)
-                failures.report("unpack_time differs from the calendar", t);
-            if (epocha::pack_time(fields) != count) failures.report("pack_time of unpack_time", t);
-            if (std::memcmp(cxx_date.bytes.data(), text.data(), text.size()) != 0)
-                failures.report("format_time differs from the calendar's text", t);
             if (std::memcmp(&c_fields, &expected, sizeof c_fields) != 0)
                 failures.report("epocha_unpack_time differs from the calendar", t);
             if (epocha_pack_time(c_fields) != count) failures.report("epocha_pack_time", t);
-            if (c_date_length != 24 || std::memcmp(c_date, text.data(), text.size()) != 0 || c_date[24] != '\0')
+            if (c_date_length != 24 || std::memcmp(c_date, text.data(), text.size()) != 0 ||
+                c_date[24] != '\0')
                 failures.report("epocha_format_time differs from the calendar's text", t);
             // The members told apart in one sum of differences, which
             // compilers leave as it is (comparisons one by one they join
             // into wider loads, which stall on the narrower stores).
-            unsigned const differences =
-                static_cast<unsigned>(tm.tm_year ^ expected_tm.tm_year) |
-                static_cast<unsigned>(tm.tm_mon ^ expected_tm.tm_mon) |
-                static_cast<unsigned>(tm.tm_mday ^ expected_tm.tm_mday) |
-                static_cast<unsigned>(tm.tm_hour ^ expected_tm.tm_hour) |
-                static_cast<unsigned>(tm.tm_min ^ expected_tm.tm_min) |
-                static_cast<unsigned>(tm.tm_sec ^ expected_tm.tm_sec) |
-                static_cast<unsigned>(tm.tm_wday ^ expected_tm.tm_wday) |
-                static_cast<unsigned>(tm.tm_yday ^ expected_tm.tm_yday) | static_cast<unsigned>(tm.tm_isdst);
-            if (!returned_tm || differences != 0) failures.report("epocha_gmtime_r differs from the calendar", t);
+            unsigned const differences = static_cast<unsigned>(tm.tm_year ^ expected_tm.tm_year) |
+                                         static_cast<unsigned>(tm.tm_mon ^ expected_tm.tm_mon) |
+                                         static_cast<unsigned>(tm.tm_mday ^ expected_tm.tm_mday) |
+                                         static_cast<unsigned>(tm.tm_hour ^ expected_tm.tm_hour) |
+                                         static_cast<unsigned>(tm.tm_min ^ expected_tm.tm_min) |
+                                         static_cast<unsigned>(tm.tm_sec ^ expected_tm.tm_sec) |
+                                         static_cast<unsigned>(tm.tm_wday ^ expected_tm.tm_wday) |
+                                         static_cast<unsigned>(tm.tm_yday ^ expected_tm.tm_yday) |
+                                         static_cast<unsigned>(tm.tm_isdst);
+            if (!returned_tm || differences != 0)
+                failures.report("epocha_gmtime_r differs from the calendar", t);
             if (epocha_timegm(&tm) != count) failures.report("epocha_timegm of epocha_gmtime_r", t);
             if (c_decimal_length != length || c_decimal != decimal) failures.report("epocha_decimal_text", t);
-            if (epocha_text_to_long(decimal.data(), length) != count) failures.report("epocha_text_to_long", t);
+            if (epocha_text_to_long(decimal.data(), length) != count)
+                failures.report("epocha_text_to_long", t);
             if (c_two_length != 2 || c_two != two) failures.report("epocha_two_digit_text", t);
 
             if (whole_cxx_interface) {
+                time_fields const fields = epocha::unpack_time(count);
+                epocha::fixed_text<24> const cxx_date = epocha::format_time(count);
                 epocha::fixed_text<11> const cxx_decimal = epocha::decimal_text(count);
                 epocha::fixed_text<2> const cxx_two = epocha::two_digit_text(count);
                 if (epocha::text_to_long({decimal.data(), length}) != count)
                     failures.report("text_to_long of the decimal text", t);
-                if (cxx_decimal.length != length || std::memcmp(cxx_decimal.bytes.data(), decimal.data(), 11) != 0)
+                if (cxx_decimal.length != length ||
+                    std::memcmp(cxx_decimal.bytes.data(), decimal.data(), 11) != 0)
                     failures.report("decimal_text", t);
-                if (std::memcmp(cxx_two.bytes.data(), two.data(), 2) != 0) failures.report("two_digit_text", t);
+                if (std::memcmp(cxx_two.bytes.data(), two.data(), 2) != 0)
+                    failures.report("two_digit_text", t);
+                if (std::memcmp(&fields, &expected, sizeof fields) != 0)
+                    failures.report("unpack_time differs from the calendar", t);
+                if (epocha::pack_time(fields) != count) failures.report("pack_time of unpack_time", t);
+                if (std::memcmp(cxx_date.bytes.data(), text.data(), text.size()) != 0)
+                    failures.report("format_time differs from the calendar's text", t);
             }
-            checked += whole_cxx_interface ? 14 : 11;
+            checked += whole_cxx_interface ? 14 : 8;
         }
     }
     return checked;

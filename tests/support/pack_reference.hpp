@@ -65,11 +65,13 @@ inline std::int32_t reference_read(std::string_view s) {
     std::string_view const allowed = hexadecimal ? "0123456789abcdefABCDEF" : "0123456789";
     if (digits.find_first_not_of(allowed) != std::string_view::npos) return 0;
     std::size_t const first_significant = digits.find_first_not_of('0');
-    digits = first_significant == std::string_view::npos ? std::string_view{} : digits.substr(first_significant);
+    digits =
+        first_significant == std::string_view::npos ? std::string_view{} : digits.substr(first_significant);
     if (digits.size() > (hexadecimal ? 8U : 10U)) return 0;
     std::uint64_t value = 0;
     for (char const c : digits) {
-        unsigned const d = c <= '9' ? static_cast<unsigned>(c - '0') : static_cast<unsigned>((c | 0x20) - 'a' + 10);
+        unsigned const d =
+            c <= '9' ? static_cast<unsigned>(c - '0') : static_cast<unsigned>((c | 0x20) - 'a' + 10);
         value = value * (hexadecimal ? 16U : 10U) + d;
     }
     if (!hexadecimal && value > 2147483647U + (negative ? 1U : 0U)) return 0;

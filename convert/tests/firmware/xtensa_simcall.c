@@ -69,8 +69,10 @@ uint64_t __muldi3(uint64_t a, uint64_t b) {
 static uint64_t divide64(uint64_t n, uint64_t d, uint64_t* remainder) {
     uint64_t quotient = 0;
     if (d != 0 && n >= d) {
-        int const d_bits = (d >> 32) != 0 ? 64 - __builtin_clz((uint32_t)(d >> 32)) : 32 - __builtin_clz((uint32_t)d);
-        int const n_bits = (n >> 32) != 0 ? 64 - __builtin_clz((uint32_t)(n >> 32)) : 32 - __builtin_clz((uint32_t)n);
+        int const d_bits =
+            (d >> 32) != 0 ? 64 - __builtin_clz((uint32_t)(d >> 32)) : 32 - __builtin_clz((uint32_t)d);
+        int const n_bits =
+            (n >> 32) != 0 ? 64 - __builtin_clz((uint32_t)(n >> 32)) : 32 - __builtin_clz((uint32_t)n);
         for (int shift = n_bits - d_bits; shift >= 0; --shift) {
             uint64_t const part = d << shift;
             if (n >= part) {

@@ -21,11 +21,15 @@
  *
  * The arithmetic path is chosen here, once, by what the processor has:
  *
- *   EPOCHA_PATH_8BIT        8-bit registers (AVR): 16-bit operands where
- *                           they suffice, products of 16 x 16 -> 32 bits;
+ *   EPOCHA_PATH_8BIT        8-bit registers (AVR), and 32-bit ones with no
+ *                           multiply instruction at all (RISC-V without
+ *                           M, such as rv32e and rv32i), where every
+ *                           product is a helper's loop: 16-bit operands
+ *                           where they suffice, products of 16 x 16 -> 32
+ *                           bits, and a few steps of a loop in place of a
+ *                           product wherever that is cheaper;
  *   EPOCHA_PATH_32BIT       32-bit registers without a 32 x 32 -> 64-bit
  *                           multiply (Thumb-1: Cortex-M0, M0+ and M1;
- *                           RISC-V without M, such as rv32e and rv32i;
  *                           Xtensa LX106): every product fits 32 bits, the
  *                           high half of a wider one comes from 16-bit
  *                           halves;
@@ -51,10 +55,9 @@
 #define EPOCHA_PATH_64BIT 4
 
 #if !defined(EPOCHA_PATH)
-#if defined(__AVR__)
+#if defined(__AVR__) || (defined(__riscv) && !defined(__riscv_mul))
 #define EPOCHA_PATH EPOCHA_PATH_8BIT
-#elif (defined(__thumb__) && !defined(__thumb2__)) || (defined(__riscv) && !defined(__riscv_mul)) || \
-    defined(__XTENSA__)
+#elif (defined(__thumb__) && !defined(__thumb2__)) || defined(__XTENSA__)
 /* Xtensa: the LX106 of the ESP8266 multiplies 32 x 32 -> 32 bits only. */
 #define EPOCHA_PATH EPOCHA_PATH_32BIT
 #elif UINTPTR_MAX > UINT32_MAX || defined(__wasm__)
@@ -144,10 +147,10 @@
  * arithmetic of the condition cannot wrap. EPOCHA_CORE_EXACT_QUOTIENT
  * proves it at compile time.
  */
-#define EPOCHA_CORE_QUOTIENT_IS_EXACT(divisor, limit, multiplier, shift, bits)                                \
-    ((uint64_t)(multiplier) == ((UINT64_C(1) << (shift)) + (divisor) - 1U) / (divisor) &&                     \
-     (uint64_t)(limit) * ((uint64_t)(multiplier) * (divisor) - (UINT64_C(1) << (shift))) <                    \
-         (UINT64_C(1) << (shift)) &&                                                                          \
+#define EPOCHA_CORE_QUOTIENT_IS_EXACT(divisor, limit, multiplier, shift, bits)             \
+    ((uint64_t)(multiplier) == ((UINT64_C(1) << (shift)) + (divisor)-1U) / (divisor) &&    \
+     (uint64_t)(limit) * ((uint64_t)(multiplier) * (divisor) - (UINT64_C(1) << (shift))) < \
+         (UINT64_C(1) << (shift)) &&                                                       \
      ((bits) == 64 || (uint64_t)(limit) * (multiplier) < (UINT64_C(1) << (bits))))
 #define EPOCHA_CORE_EXACT_QUOTIENT(name, divisor, limit, multiplier, shift, bits) \
     EPOCHA_CORE_ASSERT(name, EPOCHA_CORE_QUOTIENT_IS_EXACT(divisor, limit, multiplier, shift, bits))
@@ -162,7 +165,8 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int32_t to_signed(uint32_t u) {
 
 /* The int64_t of the same bits, likewise. */
 EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int64_t to_signed64(uint64_t u) {
-    return u <= (uint64_t)INT64_MAX ? (int64_t)u : (int64_t)(u - UINT64_C(0x8000000000000000)) - INT64_MAX - 1;
+    return u <= (uint64_t)INT64_MAX ? (int64_t)u
+                                    : (int64_t)(u - UINT64_C(0x8000000000000000)) - INT64_MAX - 1;
 }
 
 /* Unsigned values of at most 16 and of at most 8 bits, held as the path

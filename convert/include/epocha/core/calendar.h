@@ -34,9 +34,11 @@ EPOCHA_CORE_BEGIN
 
 EPOCHA_CORE_ASSERT(steps_to_start, EPOCHA_CORE_STEPS_TO_START + (UINT32_C(1) << 24) ==
                                        EPOCHA_CORE_DAYS_TO_1970 * (uint32_t)EPOCHA_CORE_STEPS_PER_DAY);
-EPOCHA_CORE_ASSERT(last_step, EPOCHA_CORE_STEPS_TO_START + (UINT32_C(0xFFFFFFFF) >> 7) == EPOCHA_CORE_LAST_STEP &&
-                                  EPOCHA_CORE_LAST_STEP / EPOCHA_CORE_STEPS_PER_DAY == EPOCHA_CORE_LAST_DAY);
-EPOCHA_CORE_ASSERT(steps_per_day, (uint32_t)EPOCHA_CORE_STEPS_PER_DAY * 128U == (uint32_t)EPOCHA_SECONDS_PER_DAY);
+EPOCHA_CORE_ASSERT(last_step,
+                   EPOCHA_CORE_STEPS_TO_START + (UINT32_C(0xFFFFFFFF) >> 7) == EPOCHA_CORE_LAST_STEP &&
+                       EPOCHA_CORE_LAST_STEP / EPOCHA_CORE_STEPS_PER_DAY == EPOCHA_CORE_LAST_DAY);
+EPOCHA_CORE_ASSERT(steps_per_day,
+                   (uint32_t)EPOCHA_CORE_STEPS_PER_DAY * 128U == (uint32_t)EPOCHA_SECONDS_PER_DAY);
 EPOCHA_CORE_ASSERT(same_weekday, EPOCHA_CORE_DAYS_TO_1970 % 7 == 0);
 
 /* The record of calendar fields: six uint16_t year, month, day, hour,
@@ -65,7 +67,7 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int is_leap(uint32_t year) {
 /* ---- Unpacking */
 
 typedef struct split_count {
-    value16 day;  /* [652, 50363] from 1900-03-01 */
+    value16 day;   /* [652, 50363] from 1900-03-01 */
     value16 steps; /* [0, 674]: 128-second steps into the day */
     value8 low;    /* [0, 127]: seconds after them */
 } split_count;
@@ -79,7 +81,7 @@ EPOCHA_CORE_ASSERT(day_of_steps_bounded, (EPOCHA_CORE_LAST_STEP >> 16) + (509033
 
 /* The day that holds t, floored, and the steps and seconds into it. */
 EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION split_count split(int32_t t) {
-    uint32_t const from_start = (uint32_t)t ^ UINT32_C(0x80000000);      /* t + 2^31 */
+    uint32_t const from_start = (uint32_t)t ^ UINT32_C(0x80000000);        /* t + 2^31 */
     uint32_t const steps = (from_start >> 7) + EPOCHA_CORE_STEPS_TO_START; /* [440684, 33995115] */
     value8 const low = (value8)(from_start & 127U);
 #if EPOCHA_PATH == EPOCHA_PATH_8BIT
@@ -114,14 +116,14 @@ typedef struct date {
  * come from a table: month [1, 12] in the low half, day of the month in
  * the high one, in the order of the fields' record. */
 #define EPOCHA_CORE_DAY(month, day) ((uint32_t)(day) << 16 | (month))
-#define EPOCHA_CORE_DAYS_29(m)                                                                                   \
-    EPOCHA_CORE_DAY(m, 1), EPOCHA_CORE_DAY(m, 2), EPOCHA_CORE_DAY(m, 3), EPOCHA_CORE_DAY(m, 4),                \
-        EPOCHA_CORE_DAY(m, 5), EPOCHA_CORE_DAY(m, 6), EPOCHA_CORE_DAY(m, 7), EPOCHA_CORE_DAY(m, 8),            \
-        EPOCHA_CORE_DAY(m, 9), EPOCHA_CORE_DAY(m, 10), EPOCHA_CORE_DAY(m, 11), EPOCHA_CORE_DAY(m, 12),         \
-        EPOCHA_CORE_DAY(m, 13), EPOCHA_CORE_DAY(m, 14), EPOCHA_CORE_DAY(m, 15), EPOCHA_CORE_DAY(m, 16),        \
-        EPOCHA_CORE_DAY(m, 17), EPOCHA_CORE_DAY(m, 18), EPOCHA_CORE_DAY(m, 19), EPOCHA_CORE_DAY(m, 20),        \
-        EPOCHA_CORE_DAY(m, 21), EPOCHA_CORE_DAY(m, 22), EPOCHA_CORE_DAY(m, 23), EPOCHA_CORE_DAY(m, 24),        \
-        EPOCHA_CORE_DAY(m, 25), EPOCHA_CORE_DAY(m, 26), EPOCHA_CORE_DAY(m, 27), EPOCHA_CORE_DAY(m, 28),        \
+#define EPOCHA_CORE_DAYS_29(m)                                                                          \
+    EPOCHA_CORE_DAY(m, 1), EPOCHA_CORE_DAY(m, 2), EPOCHA_CORE_DAY(m, 3), EPOCHA_CORE_DAY(m, 4),         \
+        EPOCHA_CORE_DAY(m, 5), EPOCHA_CORE_DAY(m, 6), EPOCHA_CORE_DAY(m, 7), EPOCHA_CORE_DAY(m, 8),     \
+        EPOCHA_CORE_DAY(m, 9), EPOCHA_CORE_DAY(m, 10), EPOCHA_CORE_DAY(m, 11), EPOCHA_CORE_DAY(m, 12),  \
+        EPOCHA_CORE_DAY(m, 13), EPOCHA_CORE_DAY(m, 14), EPOCHA_CORE_DAY(m, 15), EPOCHA_CORE_DAY(m, 16), \
+        EPOCHA_CORE_DAY(m, 17), EPOCHA_CORE_DAY(m, 18), EPOCHA_CORE_DAY(m, 19), EPOCHA_CORE_DAY(m, 20), \
+        EPOCHA_CORE_DAY(m, 21), EPOCHA_CORE_DAY(m, 22), EPOCHA_CORE_DAY(m, 23), EPOCHA_CORE_DAY(m, 24), \
+        EPOCHA_CORE_DAY(m, 25), EPOCHA_CORE_DAY(m, 26), EPOCHA_CORE_DAY(m, 27), EPOCHA_CORE_DAY(m, 28), \
         EPOCHA_CORE_DAY(m, 29)
 #define EPOCHA_CORE_DAYS_30(m) EPOCHA_CORE_DAYS_29(m), EPOCHA_CORE_DAY(m, 30)
 #define EPOCHA_CORE_DAYS_31(m) EPOCHA_CORE_DAYS_30(m), EPOCHA_CORE_DAY(m, 31)
@@ -145,8 +147,8 @@ EPOCHA_CORE_EXACT_QUOTIENT(year_of_quarters_in_four, 1461U, 4U * 1460U + 3U, 287
 /* The month of a March year's day, from March (3) to February (14), and
  * the day of the month, as Neri and Schneider give them: the low half of
  * 2141 * day + 197913 over 2141 is the day of the month from 0. */
-EPOCHA_CORE_ASSERT(month_formula, (UINT32_C(2141) * 365U + UINT32_C(197913)) >> 16 == 14U &&
-                                      UINT32_C(197913) >> 16 == 3U);
+EPOCHA_CORE_ASSERT(month_formula,
+                   (UINT32_C(2141) * 365U + UINT32_C(197913)) >> 16 == 14U && UINT32_C(197913) >> 16 == 3U);
 EPOCHA_CORE_EXACT_QUOTIENT(day_of_month, 2141U, 65535U, 31345U, 26, 32);
 
 /* The days of a March year before its month [3, 14]: 0 for March, 337 for
@@ -161,15 +163,15 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint16_t days_before_march_month(uint16_
  * and the day of that year a quarter of the rest. */
 EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION date date_of_day(value16 day) {
 #if EPOCHA_PATH == EPOCHA_PATH_32BIT_WIDE || EPOCHA_PATH == EPOCHA_PATH_64BIT
-    uint32_t const quarters = 4U * day + 3U;                      /* [3, 262143] */
-    value16 const years = multiply_high(quarters, 2939745U, 0);    /* [0, 179] */
-    value16 const march_day = (quarters - years * 1461U) >> 2;     /* [0, 365] */
+    uint32_t const quarters = 4U * day + 3U;                    /* [3, 262143] */
+    value16 const years = multiply_high(quarters, 2939745U, 0); /* [0, 179] */
+    value16 const march_day = (quarters - years * 1461U) >> 2;  /* [0, 365] */
 #elif EPOCHA_PATH == EPOCHA_PATH_32BIT
     /* The same in two steps whose products fit 32 bits: the four-year
      * blocks, then the years within the last one. */
-    value16 const fours = (value16)(product16_high(day, 45934U) >> 10);                   /* [0, 44] */
-    value16 const quarters = (value16)((value16)(day - fours * 1461U) * 4U + 3U);         /* [3, 5843] */
-    value16 const years_in_fours = (value16)(product16_high(quarters, 2871U) >> 6);       /* [0, 3] */
+    value16 const fours = (value16)(product16_high(day, 45934U) >> 10);             /* [0, 44] */
+    value16 const quarters = (value16)((value16)(day - fours * 1461U) * 4U + 3U);   /* [3, 5843] */
+    value16 const years_in_fours = (value16)(product16_high(quarters, 2871U) >> 6); /* [0, 3] */
     value16 const years = (value16)(fours * 4U + years_in_fours);
     value16 const march_day = (value16)((value16)(quarters - years_in_fours * 1461U) >> 2); /* [0, 365] */
 #else
@@ -177,7 +179,7 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION date date_of_day(value16 day) {
      * one by at most three steps of 365 days, each cheaper on an 8-bit
      * processor than a second product. */
     value16 const fours = (value16)(product16_high(day, 45934U) >> 10); /* [0, 44] */
-    value16 march_day = (value16)(day - fours * 1461U);                  /* [0, 1460] */
+    value16 march_day = (value16)(day - fours * 1461U);                 /* [0, 1460] */
     value16 years = (value16)(fours * 4U);
     for (value8 k = 0; k < 3 && march_day >= 365U; ++k) {
         march_day = (value16)(march_day - 365U);
@@ -195,7 +197,7 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION date date_of_day(value16 day) {
     /* The month from March (3) to February (14) in the high half, and the
      * day of the month times 2141 in the low one. */
     uint32_t const months = product16(march_day, 2141U) + UINT32_C(197913);
-    value8 const month = (value8)((months >> 16) - 12U * next_year);                          /* [1, 12] */
+    value8 const month = (value8)((months >> 16) - 12U * next_year);                             /* [1, 12] */
     value8 const day_of_month = (value8)((product16_high((uint16_t)months, 31345U) >> 10) + 1U); /* [1, 31] */
 #else
     /* On an 8-bit processor, the day of the month from the days before the
@@ -223,8 +225,8 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION fields fields_of(split_count s, date d) 
     uint32_t const in_hour = second - hour * 3600U; /* [0, 3599] */
     uint32_t const minute = in_hour * 2185U >> 17;  /* [0, 59] */
 #endif
-    fields const f = {(uint16_t)d.year,  (uint16_t)d.month,  (uint16_t)d.day,
-                      (uint16_t)hour,    (uint16_t)minute,   (uint16_t)(in_hour - minute * 60U)};
+    fields const f = {(uint16_t)d.year, (uint16_t)d.month, (uint16_t)d.day,
+                      (uint16_t)hour,   (uint16_t)minute,  (uint16_t)(in_hour - minute * 60U)};
     return f;
 }
 
@@ -440,8 +442,7 @@ EPOCHA_CORE_FUNCTION int64_t days_to_march_year(uint32_t y) {
  * add linearly), in the proleptic Gregorian calendar; or -1 where that
  * count lies outside the signed 32-bit range. */
 EPOCHA_CORE_OUT_OF_LINE_FUNCTION int32_t count_of_any_fields(int32_t year, int32_t month, int32_t day,
-                                                                        int32_t hour, int32_t minute,
-                                                                        int32_t second) {
+                                                             int32_t hour, int32_t minute, int32_t second) {
     int32_t const carried = floor_twelfth(month);
     int32_t const month_index = to_signed((uint32_t)month - (uint32_t)carried * 12U); /* [0, 11] */
     int64_t const full_year = (int64_t)year + 1900 + carried;
@@ -454,8 +455,9 @@ EPOCHA_CORE_OUT_OF_LINE_FUNCTION int32_t count_of_any_fields(int32_t year, int32
     /* The March year and its month, 3 (March) to 14 (February). */
     int64_t const march_year = month_index < 2 ? full_year - 1 : full_year;
     uint16_t const march_month = (uint16_t)(month_index < 2 ? month_index + 13 : month_index + 1);
-    int64_t const days_of_years = days_to_march_year((uint32_t)(march_year + (int64_t)EPOCHA_CORE_CYCLE_YEARS)) -
-                                  days_to_march_year(UINT32_C(1969) + EPOCHA_CORE_CYCLE_YEARS);
+    int64_t const days_of_years =
+        days_to_march_year((uint32_t)(march_year + (int64_t)EPOCHA_CORE_CYCLE_YEARS)) -
+        days_to_march_year(UINT32_C(1969) + EPOCHA_CORE_CYCLE_YEARS);
     /* 1969-03-01 is 306 days before 1970-01-01. */
     int64_t const days = days_of_years + days_before_march_month(march_month) - 306;
 
@@ -470,11 +472,12 @@ EPOCHA_CORE_OUT_OF_LINE_FUNCTION int32_t count_of_any_fields(int32_t year, int32
  * signed number, and a count from one of the two years at the ends that
  * lies outside the range wraps to the other sign. */
 EPOCHA_CORE_FUNCTION int32_t count_of_tm_fields(int32_t year, int32_t month, int32_t day, int32_t hour,
-                                               int32_t minute, int32_t second) {
-    if ((uint32_t)year - 1U < 138U && (uint32_t)month < 12U && (uint32_t)day - 1U < 31U && (uint32_t)hour < 24U &&
-        (uint32_t)minute < 60U && (uint32_t)second <= 60U) {
+                                                int32_t minute, int32_t second) {
+    if ((uint32_t)year - 1U < 138U && (uint32_t)month < 12U && (uint32_t)day - 1U < 31U &&
+        (uint32_t)hour < 24U && (uint32_t)minute < 60U && (uint32_t)second <= 60U) {
         uint16_t const y = (uint16_t)year; /* [1, 138] from 1900 */
-        uint16_t const day_of_year = (uint16_t)(days_before_month((uint16_t)(month + 1), y) + (uint16_t)(day - 1));
+        uint16_t const day_of_year =
+            (uint16_t)(days_before_month((uint16_t)(month + 1), y) + (uint16_t)(day - 1));
         uint16_t const days = (uint16_t)(days_before_year_from_1900(y) + day_of_year);
         uint32_t const count = (sign_extended(days) * 24U + (uint16_t)hour) * 3600U +
                                (uint16_t)((uint16_t)minute * 60U + (uint16_t)second);

@@ -312,7 +312,8 @@ EPOCHA_CORE_FUNCTION int32_t read_number(char const* s, size_t length) {
     /* The value is gathered in unsigned arithmetic, never past the limit,
      * and the sign applied last. */
     value8 invalid = 0;
-    uint32_t value = hexadecimal ? read_hexadecimal(s, end, &invalid) : read_decimal(s, end, negative, &invalid);
+    uint32_t value =
+        hexadecimal ? read_hexadecimal(s, end, &invalid) : read_decimal(s, end, negative, &invalid);
     if (invalid) return 0;
     if (negative) value = 0U - value;
     return to_signed(value);
