@@ -54,7 +54,7 @@ inline constexpr std::int32_t seconds_per_minute = EPOCHA_SECONDS_PER_MINUTE;
 inline constexpr std::int32_t seconds_per_hour = EPOCHA_SECONDS_PER_HOUR;
 inline constexpr std::int32_t seconds_per_day = EPOCHA_SECONDS_PER_DAY;
 inline constexpr std::int32_t seconds_per_year = EPOCHA_SECONDS_PER_YEAR;  // 365 days
-inline constexpr std::uint16_t base_year = EPOCHA_BASE_YEAR;              // year of count 0
+inline constexpr std::uint16_t base_year = EPOCHA_BASE_YEAR;               // year of count 0
 
 // Calendar fields. After unpack_time every field is inside the range given;
 // pack_time accepts any value and lets it carry (see pack_time).
