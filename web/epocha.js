@@ -75,10 +75,17 @@ class Epocha {
     }
 
     // Writes text into the text area from `at`; returns its length in bytes.
+    // Where it does not fit, throws a RangeError before the module is asked
+    // to read it.
     #put(text, at) {
-        const {read, written} = this.#encoder.encodeInto(text, this.#text.subarray(at));
-        if (read < text.length)
-            throw new RangeError(`text of ${text.length} characters is too long for the module`);
+        const room = this.#text.subarray(at);
+        const {read, written} = this.#encoder.encodeInto(text, room);
+        if (read < text.length) {
+            const bytes = this.#encoder.encode(text).length;
+            throw new RangeError(
+                `a text of ${text.length} characters (${bytes} bytes in UTF-8) is too long ` +
+                `for the module, which has room for ${room.length} bytes`);
+        }
         return written;
     }
 }

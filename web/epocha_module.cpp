@@ -19,9 +19,15 @@
 
 namespace {
 
-// Room for the longest text the page sends: 255 characters, each at most
-// 4 bytes in UTF-8.
-constexpr std::uint32_t text_capacity = 1024;
+// Room for the longest texts the page sends at once: cal2epo's two columns,
+// the date box and the time box, each of at most 255 UTF-16 code units (the
+// page's maxlength, which counts code units). In UTF-8 a code unit takes at
+// most 3 bytes: a character of 4 bytes is two code units, and a lone
+// surrogate is sent as U+FFFD, 3 bytes.
+constexpr std::uint32_t box_code_units = 255;
+constexpr std::uint32_t boxes_at_once = 2;
+constexpr std::uint32_t bytes_per_code_unit = 3;
+constexpr std::uint32_t text_capacity = boxes_at_once * box_code_units * bytes_per_code_unit;  // 1530
 
 std::array<char, text_capacity> text{};
 epocha::time_fields fields{};

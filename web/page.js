@@ -51,6 +51,24 @@ function show_packed(epocha, prefix, fields) {
         'carried over, or the date lies beyond the 32-bit range and the count wrapped.';
 }
 
+// A section's update that never leaves an earlier input's results on show:
+// where the module cannot take the input (a text too long for its text
+// area), the section's results are emptied and it says why.
+function guarded(section, update) {
+    const error = section.querySelector('.error');
+    return () => {
+        try {
+            update();
+            error.hidden = true;
+        } catch (e) {
+            for (const shown of section.querySelectorAll('output, td')) shown.textContent = '';
+            for (const note of section.querySelectorAll('.note')) note.hidden = true;
+            error.textContent = `No result for this input: ${e.message}.`;
+            error.hidden = false;
+        }
+    };
+}
+
 function six_inputs(values) {
     const box = $('six-inputs');
     return field_names.map((name, i) => {
@@ -99,25 +117,25 @@ async function start() {
     }
 
     const count_fields = field_table($('count-fields'));
-    const count_changed = () => show_count(epocha, count_fields);
+    const count_changed = guarded($('count-section'), () => show_count(epocha, count_fields));
     $('count').addEventListener('input', count_changed);
 
     const columns_fields = field_table($('columns-fields'));
-    const columns_changed = () => {
+    const columns_changed = guarded($('columns-section'), () => {
         const fields = epocha.read_date_and_time($('date').value, $('time').value);
         columns_fields(fields);
         show_packed(epocha, 'columns', fields);
-    };
+    });
     $('date').addEventListener('input', columns_changed);
     $('time').addEventListener('input', columns_changed);
 
     const inputs = six_inputs(['2038', '1', '19', '3', '14', '8']);
     const six_fields = field_table($('six-fields'));
-    const six_changed = () => {
+    const six_changed = guarded($('six-section'), () => {
         const fields = epocha.read_fields(inputs.map((input) => input.value));
         six_fields(fields);
         show_packed(epocha, 'six', fields);
-    };
+    });
     for (const input of inputs) input.addEventListener('input', six_changed);
 
     count_changed();

@@ -125,6 +125,32 @@ const six_cases = [
 ];
 const column_widths = [4, 2, 2, 2, 2, 2];
 
+// The longest texts the boxes take: 255 UTF-16 code units (their maxlength)
+// of characters of three bytes in UTF-8, the most a code unit can take, or
+// of four bytes in two code units. The characters go in first and the head
+// in front of them last, so that the last keystrokes change what the text
+// reads as: a result left from a shorter text would not be the one expected.
+const three = (n) => '\u20ac'.repeat(n);  // €
+const four = (n) => '\u{1f600}'.repeat(n);  // an emoji, a surrogate pair
+const long_count_cases = [
+    {text: '', tail: three(255)},
+    {text: '1', tail: four(127)},
+];
+const long_column_cases = [
+    {date: '12/31/1999', date_tail: three(245), time: '23:59:59', time_tail: three(247)},
+    {date: '', date_tail: three(255), time: '', time_tail: three(255)},
+    {date: '02/29/2000', date_tail: four(122) + 'x', time: '12:00:00', time_tail: four(123) + 'x'},
+    {date: '01/19/2038', date_tail: three(245), time: '03:14:08', time_tail: three(247)},
+];
+// Each field's text, its tail, and cal2epo's columns for what the page reads
+// the fields as: text that cannot be read counts as 0.
+const long_six_cases = [
+    {texts: ['1999', '12', '31', '', '', ''], tails: ['', '', '', three(255), three(255), three(255)],
+     columns: ['12/31/1999', '00:00:00']},
+    {texts: ['2000', '', '', '', '', '30'], tails: ['', three(255), three(255), four(127), three(255), ''],
+     columns: ['00/00/2000', '00:00:30']},
+];
+
 // clang-format on
 
 const failures = [];
@@ -235,19 +261,32 @@ async function serve(dir) {
     return server;
 }
 
-// Replaces an input's text as a user does: select all, delete, type.
-async function type_into(page, id, text) {
+// Replaces an input's text as a user does: select all, delete, type. A tail
+// is typed first, and the text in front of it.
+async function type_into(page, id, text, tail = '') {
     const input = page.locator(`#${id}`);
     await input.focus();
     await page.keyboard.press('ControlOrMeta+A');
     await page.keyboard.press('Backspace');
+    if (tail !== '') {
+        await page.keyboard.type(tail);
+        await page.keyboard.press('Home');
+    }
     if (text !== '') await page.keyboard.type(text);
     const shown = await input.inputValue();
-    if (shown !== text)
-        throw new Error(`#${id} holds ${JSON.stringify(shown)} after typing ${JSON.stringify(text)}`);
+    if (shown !== text + tail)
+        throw new Error(`#${id} holds ${JSON.stringify(shown)} after typing ${JSON.stringify(text + tail)}`);
 }
 
-const text_of = (page, selector) => page.locator(selector).textContent();
+// The text as the page renders it, and as it is copied: textContent would
+// not show a space that the layout collapses.
+const text_of = (page, selector) => page.locator(selector).innerText();
+
+// A section says why it shows no result, and shows none, where the module
+// cannot take what was typed; that must never happen to a box's text.
+async function expect_no_error(page, section, what) {
+    expect_equal(`${what}: no error shown`, await page.locator(`#${section}-error`).isHidden(), true);
+}
 
 async function fields_of(page, table) {
     const shown = {};
@@ -259,23 +298,27 @@ function expect_fields(what, shown, report) {
     for (const name of field_names) expect_equal(`${what}: ${name}`, shown[name], report[name]);
 }
 
+// What the page shows for a count against epo2cal and epotry.
+async function check_count(page, bin_dir, c) {
+    const arg = c.native ?? c.text + (c.tail ?? '');
+    const what = `Unix time ${described(c.text, c.tail)}`;
+    const epo2cal = native_report(bin_dir, 'epo2cal', [arg]);
+    const epotry = native_report(bin_dir, 'epotry', [arg]);
+    await type_into(page, 'count', c.text, c.tail);
+    await expect_no_error(page, 'count', what);
+    const fields = await fields_of(page, 'count-fields');
+    expect_fields(`${what} (epo2cal)`, fields, epo2cal);
+    expect_fields(`${what} (epotry)`, fields, epotry);
+    const formatted = await text_of(page, '#count-formatted');
+    expect_equal(`${what}: formatted (epo2cal)`, formatted, epo2cal.formatted);
+    expect_equal(`${what}: formatted (epotry)`, formatted, epotry.formatted);
+    expect_equal(`${what}: repacked`, await text_of(page, '#count-repacked'), epotry.repacked);
+    // epotry's last line repeats the count it read.
+    expect_equal(`${what}: read as`, await text_of(page, '#count-read'), epotry.repacked);
+}
+
 async function check_counts(page, bin_dir) {
-    for (const c of count_cases) {
-        const arg = c.native ?? c.text;
-        const what = `Unix time ${JSON.stringify(c.text)}`;
-        const epo2cal = native_report(bin_dir, 'epo2cal', [arg]);
-        const epotry = native_report(bin_dir, 'epotry', [arg]);
-        await type_into(page, 'count', c.text);
-        const fields = await fields_of(page, 'count-fields');
-        expect_fields(`${what} (epo2cal)`, fields, epo2cal);
-        expect_fields(`${what} (epotry)`, fields, epotry);
-        const formatted = await text_of(page, '#count-formatted');
-        expect_equal(`${what}: formatted (epo2cal)`, formatted, epo2cal.formatted);
-        expect_equal(`${what}: formatted (epotry)`, formatted, epotry.formatted);
-        expect_equal(`${what}: repacked`, await text_of(page, '#count-repacked'), epotry.repacked);
-        // epotry's last line repeats the count it read.
-        expect_equal(`${what}: read as`, await text_of(page, '#count-read'), epotry.repacked);
-    }
+    for (const c of count_cases) await check_count(page, bin_dir, c);
 }
 
 // The count that the page packed and the date it says that count is.
@@ -293,15 +336,27 @@ async function expect_packed(page, prefix, what, cal2epo, bin_dir) {
     }
 }
 
+// A text for a failure's message; a long tail only by its length.
+const described = (text, tail = '') => tail === '' ?
+    JSON.stringify(text) :
+    `${JSON.stringify(text)} before ${tail.length} code units of ${[...tail][0]}`;
+
+// What the page shows for cal2epo's columns against cal2epo, which gets the
+// same two arguments, or the date alone where the time is empty.
+async function check_column(page, bin_dir, c) {
+    const date = c.date + (c.date_tail ?? '');
+    const time = c.time + (c.time_tail ?? '');
+    const what = `date ${described(c.date, c.date_tail)} time ${described(c.time, c.time_tail)}`;
+    const cal2epo = native_report(bin_dir, 'cal2epo', time === '' ? [date] : [date, time]);
+    await type_into(page, 'date', c.date, c.date_tail);
+    await type_into(page, 'time', c.time, c.time_tail);
+    await expect_no_error(page, 'columns', what);
+    expect_fields(what, await fields_of(page, 'columns-fields'), cal2epo);
+    await expect_packed(page, 'columns', what, cal2epo, bin_dir);
+}
+
 async function check_columns(page, bin_dir) {
-    for (const c of column_cases) {
-        const what = `date ${JSON.stringify(c.date)} time ${JSON.stringify(c.time)}`;
-        const cal2epo = native_report(bin_dir, 'cal2epo', c.time === '' ? [c.date] : [c.date, c.time]);
-        await type_into(page, 'date', c.date);
-        await type_into(page, 'time', c.time);
-        expect_fields(what, await fields_of(page, 'columns-fields'), cal2epo);
-        await expect_packed(page, 'columns', what, cal2epo, bin_dir);
-    }
+    for (const c of column_cases) await check_column(page, bin_dir, c);
 }
 
 function in_columns(texts) {
@@ -313,14 +368,118 @@ function in_columns(texts) {
     return [`${month}/${day}/${year}`, `${hour}:${minute}:${second}`];
 }
 
+// What the page shows for six field texts against cal2epo given `columns`.
+async function check_six(page, bin_dir, {texts, tails = [], columns}) {
+    const what = `fields ${texts.map((text, i) => described(text, tails[i])).join(' ')}`;
+    const cal2epo = native_report(bin_dir, 'cal2epo', columns);
+    for (const [i, name] of field_names.entries()) await type_into(page, `six-${name}`, texts[i], tails[i]);
+    await expect_no_error(page, 'six', what);
+    expect_fields(what, await fields_of(page, 'six-fields'), cal2epo);
+    await expect_packed(page, 'six', what, cal2epo, bin_dir);
+}
+
 async function check_six_fields(page, bin_dir) {
-    for (const texts of six_cases) {
-        const what = `fields ${texts.join(' ')}`;
-        const cal2epo = native_report(bin_dir, 'cal2epo', in_columns(texts));
-        for (const [i, name] of field_names.entries()) await type_into(page, `six-${name}`, texts[i]);
-        expect_fields(what, await fields_of(page, 'six-fields'), cal2epo);
-        await expect_packed(page, 'six', what, cal2epo, bin_dir);
+    for (const texts of six_cases) await check_six(page, bin_dir, {texts, columns: in_columns(texts)});
+}
+
+// The longest multi-byte texts in every box, the date and the time among
+// them, which the module takes together.
+async function check_long_texts(page, bin_dir) {
+    for (const c of long_count_cases) await check_count(page, bin_dir, c);
+    for (const c of long_column_cases) await check_column(page, bin_dir, c);
+    for (const c of long_six_cases) await check_six(page, bin_dir, c);
+}
+
+// Every box has a maxlength, and the module's text area holds the longest
+// texts that go into it at once: the date and the time together, any other
+// box alone, each UTF-16 code unit (what maxlength counts) at most 3 bytes
+// in UTF-8.
+async function check_capacity(page) {
+    const {capacity, lengths} = await page.evaluate(async () => {
+        const {instance} =
+            await WebAssembly.instantiate(await (await fetch('epocha.wasm')).arrayBuffer(), {});
+        const lengths = {};
+        for (const input of document.querySelectorAll('input')) lengths[input.id] = input.maxLength;
+        return {capacity: instance.exports.text_capacity(), lengths};
+    });
+    for (const [id, length] of Object.entries(lengths))
+        expect_equal(`#${id} has a maxlength (${length})`, length > 0, true);
+    const {date, time, ...alone} = lengths;
+    const longest = Math.max(date + time, ...Object.values(alone));
+    expect_equal(
+        `the module's text area of ${capacity} bytes holds ${longest} code units`, 3 * longest <= capacity,
+        true);
+}
+
+// A text longer than the module takes, which maxlength keeps a user from
+// typing but a script can set: the section says so and shows no result,
+// none left from the text before it either. Then a text that fits brings
+// the results back.
+async function check_too_long(page, bin_dir) {
+    const cases = [
+        {section: 'count', id: 'count', recover: () => check_count(page, bin_dir, {text: '86400'})},
+        {
+            section: 'columns',
+            id: 'date',
+            recover: () => check_column(page, bin_dir, {date: '12/31/1999', time: ''})
+        },
+        {
+            section: 'six',
+            id: 'six-month',
+            recover: () => check_six(page, bin_dir, {texts: six_cases[0], columns: in_columns(six_cases[0])})
+        },
+    ];
+    for (const {section, id, recover} of cases) {
+        const what = `#${id} set to 1000 code units of 3 bytes`;
+        await page.locator(`#${id}`).evaluate((input) => {
+            input.value = '\u20ac'.repeat(1000);
+            input.dispatchEvent(new Event('input'));
+        });
+        const error = page.locator(`#${section}-error`);
+        expect_equal(
+            `${what}: says it is too long`,
+            (await error.isVisible()) && (await error.innerText()).includes('too long'), true);
+        const shown = await page.locator(`#${section}-section`).evaluate((box) => {
+            const results = [...box.querySelectorAll('output, td')].map((e) => e.textContent).join('');
+            const notes = [...box.querySelectorAll('.note')].filter((note) => !note.hidden).length;
+            return {results, notes};
+        });
+        expect_equal(`${what}: results shown`, shown.results, '');
+        expect_equal(`${what}: notes shown`, shown.notes, 0);
+        await recover();
     }
+}
+
+// At a phone's 360 pixels the page does not scroll sideways and nothing in
+// a section reaches past its padding, with the widest results in every
+// section: an 11-character count, fields of 5 digits (65535). The date
+// texts there keep both spaces of a day below 10.
+async function check_narrow(page, bin_dir) {
+    await page.setViewportSize({width: 360, height: 800});
+    await check_count(page, bin_dir, {text: '-2145916800'});  // 1902-01-01
+    await check_column(page, bin_dir, {date: '-1/-1/-1', time: '-1:-1:-1'});
+    await check_six(page, bin_dir, {texts: Array(6).fill('-1'), columns: ['-1/-1/-1', '-1:-1:-1']});
+    const layout = await page.evaluate(() => {
+        const root = document.documentElement;
+        const sections = [...document.querySelectorAll('section')].map((section) => {
+            const style = getComputedStyle(section);
+            const inside = section.getBoundingClientRect().right - parseFloat(style.borderRightWidth) -
+                parseFloat(style.paddingRight);
+            const reach =
+                Math.max(...[...section.querySelectorAll('*')].map((e) => e.getBoundingClientRect().right));
+            return {heading: section.querySelector('h2').textContent, past: reach - inside};
+        });
+        return {scroll: root.scrollWidth, client: root.clientWidth, sections};
+    });
+    expect_equal(
+        `at 360 px, the page is ${layout.scroll} px wide, in ${layout.client} px`,
+        layout.scroll <= layout.client, true);
+    // Half a pixel for the rounding of fractional widths.
+    for (const {heading, past} of layout.sections)
+        expect_equal(
+            `at 360 px, section "${heading}" holds its content (${past.toFixed(1)} px past it)`, past <= 0.5,
+            true);
+    await page.setViewportSize({width: 900, height: 900});
 }
 
 async function check_range(page, bin_dir) {
@@ -513,6 +672,10 @@ async function main() {
         await check_counts(page, bin_dir);
         await check_columns(page, bin_dir);
         await check_six_fields(page, bin_dir);
+        await check_long_texts(page, bin_dir);
+        await check_capacity(page);
+        await check_too_long(page, bin_dir);
+        await check_narrow(page, bin_dir);
         const timing = await measure(page);
         expect_equal('page errors and fetches from elsewhere', errors.join('; '), '');
 
@@ -527,7 +690,8 @@ async function main() {
         await browser.close();
         server.close();
     }
-    const rows = count_cases.length + column_cases.length + six_cases.length;
+    const rows = count_cases.length + column_cases.length + six_cases.length + long_count_cases.length +
+        long_column_cases.length + long_six_cases.length;
     for (const failure of failures) console.log(`FAIL ${failure}`);
     console.log(`page against native programs: ${rows} inputs, ${checks} checks`);
     console.log(`${checks - failures.length} passed, ${failures.length} failed`);
