@@ -40,8 +40,10 @@ function commandLine(strings) {
 
 // Runs `command` (a .wasm through wasi-run, anything else as it is) with
 // the arguments, all given as bytes, and standard output set up as `kind`
-// says. The result is null where this host cannot set that up.
-function runChild(kind, limit, command, commandArgs) {
+// says. Past `capacity` bytes of output it stops reading and ends the
+// program with SIGKILL; the bytes read are then more than `capacity`. The
+// result is null where this host cannot set that up.
+function runChild(kind, limit, command, commandArgs, capacity) {
     const words = [Buffer.from(command), ...commandArgs];
     if (command.endsWith('.wasm')) words.unshift(Buffer.from(fileURLToPath(new URL('wasi-run', import.meta.url))));
     let setup = '';
@@ -80,8 +82,10 @@ function runChild(kind, limit, command, commandArgs) {
     const script = ['set -e', 'set --',
         ...words.map((word) => `w=$(printf '${octal(word)}x'); set -- "$@" "\${w%x}"`),
         setup, 'exec "$@"'].join('\n');
-    const run = spawnSync('/bin/sh', ['-c', script, file ?? 'sh'], { stdio: ['ignore', 'pipe', 'inherit'] });
-    if (run.error) throw run.error;
+    const run = spawnSync('/bin/sh', ['-c', script, file ?? 'sh'],
+        { stdio: ['ignore', 'pipe', 'inherit'], maxBuffer: capacity, killSignal: 'SIGKILL' });
+    // ENOBUFS: the output passed maxBuffer, and the program was ended.
+    if (run.error && run.error.code !== 'ENOBUFS') throw run.error;
     let bytes = run.stdout;
     if (file !== null) {
         bytes = readFileSync(file);
@@ -97,9 +101,10 @@ const bytesAt = (at, length) => Buffer.from(memory.buffer, at, length);
 // (tools/tests/run_program_wasi.cpp). run_program's request is the kind of
 // standard output, the file-size limit, the program and its arguments,
 // each ended by a 0 byte. The program's output goes to `output`
-// (as much as `capacity` holds, its whole length to `size`); the result
-// is its exit status, 1000 + the signal that ended it, or -1 where this
-// host cannot set up that kind of standard output.
+// (as much as `capacity` holds, its whole length to `size`; a program
+// that writes more is ended, and `size` is then above `capacity`); the
+// result is its exit status, 1000 + the signal that ended it, or -1 where
+// this host cannot set up that kind of standard output.
 const host = {
     run_program(request, requestSize, outputAt, capacity, sizeAt) {
         const fields = [];
@@ -108,7 +113,7 @@ const host = {
             fields.push(Buffer.from(bytes.subarray(start, end)));
         }
         const [kind, limit, command, ...commandArgs] = fields;
-        const run = runChild(kind.toString(), limit.toString(), command.toString(), commandArgs);
+        const run = runChild(kind.toString(), limit.toString(), command.toString(), commandArgs, capacity);
         if (run === null) return -1;
         run.bytes.copy(bytesAt(outputAt, capacity));
         new DataView(memory.buffer).setUint32(sizeAt, run.bytes.length, true);

@@ -3,6 +3,7 @@
 
 #include "fake_write.hpp"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -210,6 +211,34 @@ TEST_F(ConsoleTest, ErrorNumbersPastThreeDigitsAreWrittenWhole) {
     console out{1, port};
     out.line("x");
     EXPECT_EQ(testing::fake().taken, "Runtime error 1234 at 0001:0001.\r\n");
+}
+
+// The fake output's own bounds, which keep a console that writes for ever
+// from filling the memory: past them every write is refused, once with a
+// failure of the test, and only the start of what was taken is kept.
+TEST_F(ConsoleTest, FakeOutputRefusesPastItsBoundsAndFailsTheTest) {
+    std::string const longest(255, 'x');
+    const struct {
+        std::string_view text;
+        int lines_taken;
+    } kCases[] = {
+        {"x", testing::most_fake_calls},  // 3 bytes a line: the bound on calls comes first
+        {longest, 255},                   // 255 lines of 257 bytes fit in 64 KiB, a 256th does not
+    };
+    for (auto const& c : kCases) {
+        SCOPED_TRACE(c.text.size());
+        port = testing::fresh_fake();
+        console out{1, port};
+        EXPECT_NONFATAL_FAILURE(for (int i = 0; i < c.lines_taken + 2; ++i) out.line(c.text),
+                                "went on writing past");
+        std::string taken;
+        for (int i = 0; i < c.lines_taken; ++i) taken.append(c.text) += "\r\n";
+        // The error line is refused too.
+        EXPECT_EQ(testing::fake().taken, taken.substr(0, testing::fake_bytes_kept));
+        EXPECT_EQ(testing::fake().calls, c.lines_taken + 2);
+        EXPECT_TRUE(testing::fake().overrun);
+        EXPECT_EQ(out.exit_status(), platform::io_error);
+    }
 }
 
 }  // namespace

@@ -25,6 +25,18 @@ struct run_result {
     int exit_status;     // the status, or 1000 + the signal that ended it
 };
 
+// The most bytes of a captured standard output that a run reads: a report
+// is some hundreds of bytes, so a program that writes more writes for ever.
+// The run then ends the program (exit status 1009, as by SIGKILL), fails
+// the test, and keeps only the start of the output, so that the test's own
+// comparisons stay short.
+inline constexpr std::size_t most_captured_bytes = std::size_t{1} << 20;
+
+// For the platform parts: what a run does with an output of more than
+// most_captured_bytes, once the program has been ended. `command` names
+// the program in the failure.
+void fail_for_endless_output(std::string const& command, std::string& output);
+
 // The arguments reach the program's argv exactly as given.
 run_result run_program(std::string const& path, std::vector<std::string> const& arguments,
                        standard_output out = standard_output::captured);

@@ -5,6 +5,7 @@
 #include "program_launcher.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -61,8 +62,8 @@ std::vector<std::string> program_command(std::string const& path, std::vector<st
 // Starts the command with `prepare` run in the child just before exec
 // (only async-signal-safe calls there). Where `prepare` cannot set up what
 // it should, it returns false and the run has no result. The parent closes
-// `parent_closes`, reads `read_end` to its end into `output` if given, and
-// waits for the child.
+// `parent_closes`, reads `read_end` to its end into `output` if given
+// (ending the child past most_captured_bytes), and waits for the child.
 template <typename Prepare>
 std::optional<int> run_child(std::vector<std::string> const& command, Prepare prepare, int parent_closes = -1,
                              int read_end = -1, std::string* output = nullptr) {
@@ -93,12 +94,17 @@ std::optional<int> run_child(std::vector<std::string> const& command, Prepare pr
     }
     ::close(setup[1]);
     if (parent_closes >= 0) ::close(parent_closes);
+    bool endless = false;
     if (read_end >= 0) {
         char buffer[4096];
         ssize_t n = 0;
-        while ((n = ::read(read_end, buffer, sizeof buffer)) > 0) {
+        while (!endless && (n = ::read(read_end, buffer, sizeof buffer)) > 0) {
             output->append(buffer, static_cast<std::size_t>(n));
+            endless = output->size() > most_captured_bytes;
         }
+        // Closing the pipe is not enough: the programs ignore SIGPIPE, and
+        // one that repeats failed writes would never end.
+        if (endless) ::kill(pid, SIGKILL);
         ::close(read_end);
     }
     int status = 0;
@@ -110,6 +116,7 @@ std::optional<int> run_child(std::vector<std::string> const& command, Prepare pr
     ::close(setup[0]);
     if (told == 1 && failure == 'e') ADD_FAILURE() << "cannot run " << ::testing::PrintToString(command);
     if (told == 1) return std::nullopt;
+    if (endless) fail_for_endless_output(::testing::PrintToString(command), *output);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
 }
 

@@ -19,9 +19,10 @@
 // The runner's: runs the program of `request` (the kind of standard output,
 // the file-size limit, the program and its arguments, each ended by a 0
 // byte) and puts up to `capacity` bytes of its output at `output` and the
-// output's whole length at `size`. The result is the exit status, 1000 +
-// the signal that ended the program, or -1 where the host cannot set up
-// that kind of standard output.
+// output's whole length at `size`; past `capacity` bytes it stops reading,
+// ends the program with SIGKILL and puts a `size` above `capacity`. The
+// result is the exit status, 1000 + the signal that ended the program, or
+// -1 where the host cannot set up that kind of standard output.
 extern "C" __attribute__((import_module("epocha_host"), import_name("run_program"))) std::int32_t
 epocha_host_run_program(char const* request, std::uint32_t request_size, char* output, std::uint32_t capacity,
                         std::uint32_t* size);
@@ -36,14 +37,14 @@ std::optional<run_result> run(char const* kind, std::size_t limit, std::string c
         request.append(word) += '\0';
     // Up to a 0 byte, as exec takes an argument on POSIX.
     for (auto const& a : arguments) request.append(a, 0, a.find('\0')) += '\0';
-    std::string output(1 << 16, '\0');
+    std::string output(most_captured_bytes, '\0');
     std::uint32_t size = 0;
     std::int32_t const status =
         epocha_host_run_program(request.data(), static_cast<std::uint32_t>(request.size()), output.data(),
                                 static_cast<std::uint32_t>(output.size()), &size);
     if (status == -1) return std::nullopt;
-    if (size > output.size()) ADD_FAILURE() << path << " wrote more than " << output.size() << " bytes";
     output.resize(std::min<std::size_t>(size, output.size()));
+    if (size > most_captured_bytes) fail_for_endless_output(path, output);
     return run_result{output, status};
 }
 

@@ -36,8 +36,8 @@ std::string quoted(std::string const& argument) {
 }
 
 // Starts the program with `out` as its standard output, closes
-// `parent_closes`, reads `read_end` to its end into `output` if given, and
-// waits for the child.
+// `parent_closes`, reads `read_end` to its end into `output` if given
+// (ending the child past most_captured_bytes), and waits for the child.
 int run_child(std::string const& path, std::vector<std::string> const& arguments, HANDLE out,
               HANDLE parent_closes = nullptr, HANDLE read_end = nullptr, std::string* output = nullptr) {
     std::string command = quoted(path);
@@ -57,17 +57,24 @@ int run_child(std::string const& path, std::vector<std::string> const& arguments
     }
     ::CloseHandle(process.hThread);
     if (parent_closes != nullptr) ::CloseHandle(parent_closes);
+    bool endless = false;
     if (read_end != nullptr) {
         char buffer[4096];
         DWORD n = 0;
-        while (::ReadFile(read_end, buffer, sizeof buffer, &n, nullptr) != 0 && n > 0)
+        while (!endless && ::ReadFile(read_end, buffer, sizeof buffer, &n, nullptr) != 0 && n > 0) {
             output->append(buffer, n);
+            endless = output->size() > most_captured_bytes;
+        }
+        // The status POSIX gives a program ended by SIGKILL, so that the
+        // run's result is the same on both.
+        if (endless) ::TerminateProcess(process.hProcess, 1000 + 9);
         ::CloseHandle(read_end);
     }
     ::WaitForSingleObject(process.hProcess, INFINITE);
     DWORD status = 0;
     ::GetExitCodeProcess(process.hProcess, &status);
     ::CloseHandle(process.hProcess);
+    if (endless) fail_for_endless_output(path, *output);
     return static_cast<int>(status);
 }
 
