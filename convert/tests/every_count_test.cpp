@@ -4,14 +4,15 @@
 //  - the fields of unpacking, C and C++, against the C++20 calendar, and
 //    packing them back, C and C++;
 //  - the date text, C and C++, against the calendar's text;
-//    (the C++ interface at every count where the build takes the
-//    processor's own path, on the sample where it forces one);
 //  - epocha_gmtime_r against the calendar's fields, weekday and day of the
 //    year, and epocha_timegm of its struct tm back to the count;
 //  - decimal text, C and C++, against std::to_chars, and reading it back;
 //    the two-digit text, against the same decimal digits (number_text is
 //    the decimal text in a width: every width is checked for numbers of
 //    every length below).
+// The C++ interface and the two-digit text are checked at every count
+// where the build takes the processor's own path, and on the sample where
+// it forces one.
 // The calendar is asked for the fields of each minute and for the text,
 // weekday and day of the year of each day; the text of a minute is its
 // day's with the hour and minute put in, and the fields and text of each
@@ -80,11 +81,11 @@ void put_two_digits(date_text& text, std::size_t at, unsigned n) {
 epocha::testing::failure_log failures;
 std::int64_t stride = 1;
 bool sampled = false;
-// The C++ interface too. The build for the processor's own path checks
-// both interfaces, one against the other, at every count; the builds that
-// force a path check the C interface at every count, whose functions reach
-// every part of the core, and the C++ interface on the sample
-// (every_count_sampled_<path>).
+// The C++ interface and the two-digit text too. The build for the
+// processor's own path checks both interfaces, one against the other, at
+// every count; the builds that force a path check the C interface at every
+// count, whose functions reach every part of the core that differs from
+// path to path, and the rest on the sample (every_count_sampled_<path>).
 #if defined(EPOCHA_EXPECTED_PATH)
 bool whole_cxx_interface = false;
 #else
@@ -166,16 +167,11 @@ std::uint64_t check_counts(std::int32_t first, std::int32_t last) {
             bool const returned_tm = epocha_gmtime_r(count, &tm) == &tm;
             text16 c_decimal{};
             std::size_t const c_decimal_length = epocha_decimal_text(count, c_decimal.data());
-            text16 c_two{};
-            std::size_t const c_two_length = epocha_two_digit_text(count, c_two.data());
 
             text16 decimal{};
             auto const [end, error] = std::to_chars(decimal.data(), decimal.data() + 12, count);
             auto const length = static_cast<std::size_t>(end - decimal.data());
             if (error != std::errc{}) failures.report("std::to_chars", t);
-            // Two places with a leading zero, or the first two characters.
-            text16 two{decimal[0], decimal[1]};
-            if (count >= 0 && count < 10) two = {'0', decimal[0]};
 
             // Comparisons of constant lengths, which compilers do in place;
             // both records are six 16-bit fields without padding.
@@ -203,9 +199,16 @@ std::uint64_t check_counts(std::int32_t first, std::int32_t last) {
             if (c_decimal_length != length || c_decimal != decimal) failures.report("epocha_decimal_text", t);
             if (epocha_text_to_long(decimal.data(), length) != count)
                 failures.report("epocha_text_to_long", t);
-            if (c_two_length != 2 || c_two != two) failures.report("epocha_two_digit_text", t);
 
             if (whole_cxx_interface) {
+                // The two-digit text is the first two characters of the
+                // decimal text, or a digit and a zero; the core writes it
+                // with the pieces of the date text and the decimal text.
+                text16 two{decimal[0], decimal[1]};
+                if (count >= 0 && count < 10) two = {'0', decimal[0]};
+                text16 c_two{};
+                if (epocha_two_digit_text(count, c_two.data()) != 2 || c_two != two)
+                    failures.report("epocha_two_digit_text", t);
                 time_fields const fields = epocha::unpack_time(count);
                 epocha::fixed_text<24> const cxx_date = epocha::format_time(count);
                 epocha::fixed_text<11> const cxx_decimal = epocha::decimal_text(count);
@@ -223,7 +226,7 @@ std::uint64_t check_counts(std::int32_t first, std::int32_t last) {
                 if (std::memcmp(cxx_date.bytes.data(), text.data(), text.size()) != 0)
                     failures.report("format_time differs from the calendar's text", t);
             }
-            checked += whole_cxx_interface ? 14 : 8;
+            checked += whole_cxx_interface ? 14 : 7;
         }
     }
     return checked;
