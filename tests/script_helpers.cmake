@@ -48,7 +48,7 @@ endfunction()
 # The licence line that every product file carries, in the comment syntax of
 # the file's kind, so that a copy of any one file keeps its licence.
 function(spdx_line file out)
-    if(file MATCHES "\\.(cpp|hpp|js|mjs)$")
+    if(file MATCHES "\\.(cpp|hpp|ino|js|mjs)$")
         set(${out} "// SPDX-License-Identifier: MIT" PARENT_SCOPE)
     elseif(file MATCHES "\\.(c|h|ld|css)$")
         set(${out} "/* SPDX-License-Identifier: MIT */" PARENT_SCOPE)
