@@ -152,8 +152,8 @@ declare -A flash_budget=([m0]=2062)
 # The C interface's pack_time takes its record by value: the AAPCS passes
 # it in three registers, and GCC stores them to the stack to read the six
 # fields back, 6 instructions more on the M0 and 8 on the M4 than the C++
-# interface, whose arithmetic it shares.
-declare -A c_budget=([m0_pack_time]=42 [m4_pack_time]=36)
+# interface, whose arithmetic it shares (37 and 29).
+declare -A c_budget=([m0_pack_time]=43 [m4_pack_time]=37)
 
 operations=(unpack_time pack_time format_time text_to_long decimal_text number_text two_digit_text)
 c_only=(gmtime_r timegm)

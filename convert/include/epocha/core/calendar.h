@@ -322,6 +322,41 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t sign_extended(uint16_t v) {
 /* (month - 1) / 12 for months [1, 65535], as (month - 1) * 43691 / 2^19. */
 EPOCHA_CORE_EXACT_QUOTIENT(years_of_months, 12U, 65534U, 43691U, 19, 32);
 
+#if EPOCHA_PATH != EPOCHA_PATH_8BIT
+/* pack() of the six fields' values, each below 2^16. Values in 32 bits,
+ * not the record's 16, so that the compiler knows their widths from the
+ * start and extends none of them again. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int32_t pack_values(uint32_t year, uint32_t month, uint32_t day,
+                                                            uint32_t hour, uint32_t minute, uint32_t second) {
+    if (month - 1U >= 13U) {
+        if (month == 0) {
+            year -= 1U; /* year 0 becomes -1 modulo 2^32 */
+            month = 12;
+        } else {
+            uint32_t const carried = (month - 1U) * 43691U >> 19;
+            year += carried;
+            month -= carried * 12U;
+        }
+    }
+    /* year: [-1, 70996] modulo 2^32; month: [1, 13] */
+
+    /* Day of the year in 16 bits: day 0 wraps to 65535, and the sum wraps
+     * with it, so day 0 of any month but January is the last day before it. */
+    uint16_t const day_of_year = (uint16_t)(day + days_before_month((uint16_t)month, year) - 1U);
+
+    /* The days from 1970 to January 1 of the year: with y = year - 1970,
+     * 365 * y + floor((y + 1) / 4) = floor((1461 * y + 1) / 4), one
+     * product and one shift of a signed number. */
+    uint32_t const days_of_years = floor_quarter(year * 1461U - UINT32_C(2878169)); /* y: [-1971, 69026] */
+
+    uint32_t t = (days_of_years + day_of_year) * (uint32_t)EPOCHA_SECONDS_PER_DAY;
+    t += hour * (uint32_t)EPOCHA_SECONDS_PER_HOUR;
+    t += (uint16_t)(minute * 60U);
+    t += second;
+    return to_signed(t);
+}
+#endif
+
 /*
  * The count of the fields modulo 2^32, exact for the fields of every signed
  * 32-bit count. Months 1 to 13 have their days before them (13 the whole
@@ -373,34 +408,7 @@ EPOCHA_CORE_FUNCTION int32_t pack(fields f) {
     t += f.second;
     return to_signed(t);
 #else
-    uint32_t year = f.year;
-    uint16_t month = f.month;
-    if ((uint16_t)(month - 1U) >= 13U) {
-        if (month == 0) {
-            year -= 1U; /* year 0 becomes -1 modulo 2^32 */
-            month = 12;
-        } else {
-            uint32_t const carried = (uint32_t)(month - 1U) * 43691U >> 19;
-            year += carried;
-            month = (uint16_t)(month - carried * 12U);
-        }
-    }
-    /* year: [-1, 70996] modulo 2^32; month: [1, 13] */
-
-    /* Day of the year in 16 bits: day 0 wraps to 65535, and the sum wraps
-     * with it, so day 0 of any month but January is the last day before it. */
-    uint16_t const day_of_year = (uint16_t)(f.day + days_before_month(month, year) - 1U);
-
-    /* The days from 1970 to January 1 of the year: with y = year - 1970,
-     * 365 * y + floor((y + 1) / 4) = floor((1461 * y + 1) / 4), one
-     * product and one shift of a signed number. */
-    uint32_t const days_of_years = floor_quarter(year * 1461U - UINT32_C(2878169)); /* y: [-1971, 69026] */
-
-    uint32_t t = (days_of_years + day_of_year) * (uint32_t)EPOCHA_SECONDS_PER_DAY;
-    t += f.hour * (uint32_t)EPOCHA_SECONDS_PER_HOUR;
-    t += (uint16_t)(f.minute * 60U);
-    t += f.second;
-    return to_signed(t);
+    return pack_values(f.year, f.month, f.day, f.hour, f.minute, f.second);
 #endif
 }
 
