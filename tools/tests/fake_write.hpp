@@ -25,7 +25,7 @@ namespace tools::testing {
 // test at once instead of filling the memory. Of what it took, only the
 // start is kept, so that the test's own comparisons stay short.
 inline constexpr int most_fake_calls = 4096;
-inline constexpr std::size_t most_fake_bytes = 64 * 1024;
+inline constexpr std::size_t most_fake_bytes = std::size_t{64} * 1024;
 inline constexpr std::size_t fake_bytes_kept = 64;
 
 struct fake_call {
@@ -61,9 +61,9 @@ inline platform::write_result refuse_overrun(fake_writes& f) noexcept {
     // A console still writing this long after the refusals began repeats
     // them for ever: only ending the test program stops it.
     if (f.calls > 2 * most_fake_calls) {
-        std::fflush(stdout);
-        std::fputs("fake_write: the console repeats refused writes for ever; the test program ends here\n",
-                   stderr);
+        (void)std::fflush(stdout);
+        (void)std::fputs(
+            "fake_write: the console repeats refused writes for ever; the test program ends here\n", stderr);
         std::abort();
     }
     return {0, platform::io_error};

@@ -134,11 +134,15 @@ EPOCHA_CORE_FUNCTION void write_two_digits(int32_t n, char* out) {
         put_two_digits(out, (value8)n);
         return;
     }
-    /* Every other number has two characters or more in decimal. */
+    /* Every other number has two characters or more in decimal. The
+     * analyzer does not follow the length through write_decimal's loop,
+     * and takes the second for unwritten. */
     char decimal[11];
     (void)write_decimal(n, decimal);
+    /* NOLINTBEGIN(clang-analyzer-core.uninitialized.Assign) */
     out[0] = decimal[0];
     out[1] = decimal[1];
+    /* NOLINTEND(clang-analyzer-core.uninitialized.Assign) */
 }
 
 /* A three-letter name from its table (in flash on AVR), and a space; out
