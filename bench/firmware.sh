@@ -141,6 +141,10 @@ target_avr() {
 
 all_targets=(m0 m4 avr rv32imac rv32ec lx106)
 
+# The counts that bench/firmware/measure.c measures, for the per-count
+# table of a target that counts cycles (AVR).
+measured_counts=(946684800 951782400 1000000000 1246684800 1500000000 1700000000 2000000000 2147483647)
+
 # Budgets beyond the counterparts: instructions per call on the Cortex-M
 # cores and flash of the seven operations on the Cortex-M0, for either
 # interface.
@@ -400,6 +404,31 @@ report_target() {
             fi
         done
     done
+    if [[ $counting == cycles ]]; then
+        # Where the chip counts cycles exactly, each count's, ours and theirs.
+        echo
+        echo "Per count, ours / $libc's:"
+        echo
+        header="| count |"
+        rule="|---:|"
+        for operation in "${four[@]}"; do
+            header+=" \`$operation\` |"
+            rule+="---:|"
+        done
+        echo "$header"
+        echo "$rule"
+        local k
+        for k in "${!measured_counts[@]}"; do
+            row="| ${measured_counts[k]} |"
+            for operation in "${four[@]}"; do
+                local ours_each theirs_each
+                read -ra ours_each <<< "${per_count[c_$operation]}"
+                read -ra theirs_each <<< "${per_count[libc_${counterpart[$operation]}]}"
+                row+=" $((ours_each[k] - none_sum / none_k)) / $((theirs_each[k] - none_sum / none_k)) |"
+            done
+            echo "$row"
+        done
+    fi
     echo
     echo "Bytes added to the empty firmware, flash (RAM where there is any):"
     echo
@@ -431,6 +460,19 @@ report_target() {
         fi
         echo "$row"
     done
+    echo
+    # The compiler's helpers that the four bring into the firmware, ours
+    # and theirs (those the empty firmware has already are left out): what
+    # a division or a wide product costs there.
+    helpers_in() {
+        "${tools}nm" "$work/$target/probe_$1.elf" |
+            awk '$3 ~ /^__(aeabi_[a-z0-9]*|[a-z0-9_]*(mul|div|mod|save|restore)[a-z0-9_]*)$/ { print $3 }' | sort -u
+    }
+    helpers_of() { comm -23 <(helpers_in "$1") <(helpers_in empty) | paste -sd' ' -; }
+    local ours_helpers theirs_helpers
+    ours_helpers=$(helpers_of c_four)
+    theirs_helpers=$(helpers_of libc_four)
+    echo "The compiler's helpers in our four together: ${ours_helpers:-none}; in $libc's four: ${theirs_helpers:-none}."
     echo
     for side in c cxx; do
         [[ -n ${probe_flash[${side}_four]:-} ]] || continue

@@ -14,7 +14,7 @@ else()
     set(CPACK_GENERATOR TGZ)
 endif()
 # A cross build's archive names Debian's architecture, which its toolchain
-# file gives (cmake/toolchains/linux-cross.cmake): epocha-1.1.0-Linux-arm64.
+# file gives (cmake/toolchains/linux-cross.cmake): epocha-1.2.0-Linux-arm64.
 if(EPOCHA_DEBIAN_ARCHITECTURE)
     set(CPACK_SYSTEM_NAME ${CMAKE_SYSTEM_NAME}-${EPOCHA_DEBIAN_ARCHITECTURE})
 endif()
