@@ -86,6 +86,7 @@ arm_target() {  # cpu flags, machine, description
 -kernel FIRMWARE"
     counting=instructions
     libc=newlib-nano
+    libc_version=(newlib.h _NEWLIB_VERSION)
     tools=arm-none-eabi-
     description=$3
 }
@@ -105,6 +106,7 @@ riscv_target() {  # arch flags, qemu cpu flags, description
 $2 -kernel FIRMWARE"
     counting=instructions
     libc=picolibc
+    libc_version=(picolibc.h __PICOLIBC_VERSION__)
     tools=riscv64-unknown-elf-
     description=$3
 }
@@ -123,6 +125,7 @@ target_lx106() {
 -device loader,file=FIRMWARE,cpu-num=0"
     counting=instructions
     libc=picolibc
+    libc_version=(picolibc.h __PICOLIBC_VERSION__)
     tools=xtensa-lx106-elf-
     description="Xtensa LX106, the ESP8266's core (qemu-system-xtensa -M sim)"
 }
@@ -135,6 +138,7 @@ target_avr() {
     run="simavr -m atmega328p -f 16000000 FIRMWARE"
     counting=cycles
     libc=avr-libc
+    libc_version=(avr/version.h __AVR_LIBC_VERSION_STRING__)
     tools=avr-
     description="ATmega328P, 16 MHz (simavr)"
 }
@@ -354,7 +358,11 @@ report_target() {
     [[ $unit == cycles ]] && unit="cycles"
     echo "### $description"
     echo
-    echo "$(${cc%% *} --version | head -n 1), -Os, $libc; the empty firmware itself: $empty_size."
+    # The C library's version, from the macro its header defines.
+    local version
+    version=$(echo "#include <${libc_version[0]}>" | $cc -E -dM -x c - |
+        awk -v m="${libc_version[1]}" '$2 == m { gsub(/"/, "", $3); print $3 }')
+    echo "$(${cc%% *} --version | head -n 1), -Os, $libc ${version:-(version unknown)}; the empty firmware itself: $empty_size."
     echo
     local header="| operation | ours, C |" rule="|---|---:|"
     [[ -n $cxx ]] && header+=" ours, C++ |" && rule+="---:|"
