@@ -52,8 +52,12 @@ CPPFLAGS += -Wextra
 CXXFLAGS += -DDECIMAL_DIG=__DECIMAL_DIG__
 include $arduino/Arduino.mk
 EOF
-    # Arduino.mk builds the sketch of the folder it runs in.
-    if ! make -C "$sketch_dir" -f "$work/Makefile" > "$log" 2>&1; then
+    # Arduino.mk builds the sketch of the folder it runs in. make takes
+    # the environment's compiler flags as its variables, and Arduino.mk
+    # adds to them: those of a host build (dpkg-buildpackage sets them for
+    # the host's compiler) would reach avr-gcc, so none is passed on.
+    if ! env -u CFLAGS -u CXXFLAGS -u CPPFLAGS -u LDFLAGS -u ASFLAGS -u MAKEFLAGS -u MFLAGS \
+        make -C "$sketch_dir" -f "$work/Makefile" > "$log" 2>&1; then
         cat "$log"
         echo "FAIL: arduino-mk cannot build $example"
         exit 1
