@@ -202,7 +202,7 @@ std::uint64_t check_counts(std::int32_t first, std::int32_t last) {
 
             if (whole_cxx_interface) {
                 // The two-digit text is the first two characters of the
-                // decimal text, or a digit and a zero; the core writes it
+                // decimal text, or a zero and the digit; the core writes it
                 // with the pieces of the date text and the decimal text.
                 text16 two{decimal[0], decimal[1]};
                 if (count >= 0 && count < 10) two = {'0', decimal[0]};
@@ -218,12 +218,13 @@ std::uint64_t check_counts(std::int32_t first, std::int32_t last) {
                 if (cxx_decimal.length != length ||
                     std::memcmp(cxx_decimal.bytes.data(), decimal.data(), 11) != 0)
                     failures.report("decimal_text", t);
-                if (std::memcmp(cxx_two.bytes.data(), two.data(), 2) != 0)
+                if (cxx_two.length != 2 || std::memcmp(cxx_two.bytes.data(), two.data(), 2) != 0)
                     failures.report("two_digit_text", t);
                 if (std::memcmp(&fields, &expected, sizeof fields) != 0)
                     failures.report("unpack_time differs from the calendar", t);
                 if (epocha::pack_time(fields) != count) failures.report("pack_time of unpack_time", t);
-                if (std::memcmp(cxx_date.bytes.data(), text.data(), text.size()) != 0)
+                if (cxx_date.length != 24 ||
+                    std::memcmp(cxx_date.bytes.data(), text.data(), text.size()) != 0)
                     failures.report("format_time differs from the calendar's text", t);
             }
             checked += whole_cxx_interface ? 14 : 7;

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string_view>
@@ -81,9 +82,14 @@ bool same_members(std::tm const& a, std::tm const& b) {
            a.tm_yday == b.tm_yday && a.tm_isdst == b.tm_isdst;
 }
 
+// Checks the counts of [first, last] that are a multiple of the stride
+// past INT32_MIN, so that the parts of the range together take every
+// stride-th count of it, whatever their bounds.
 std::uint64_t check_counts(std::int32_t first, std::int32_t last) {
+    constexpr std::int64_t range_start = std::numeric_limits<std::int32_t>::min();
     std::uint64_t checked = 0;
-    for (std::int64_t count = first; count <= last; count += stride) {
+    std::int64_t const first_taken = first + (stride - (first - range_start) % stride) % stride;
+    for (std::int64_t count = first_taken; count <= last; count += stride) {
         auto const t = static_cast<std::int32_t>(count);
         std::optional<std::tm> const library = library_gmtime(t);
         std::tm const expected = library ? *library : calendar_tm(t);

@@ -4,7 +4,7 @@
 # given is run by serial_terminal, which types the lines below into it one
 # after another, as a person at the Serial Monitor would. Fails unless what
 # the sketch sends is, byte for byte, its start-up line and then, for each
-# line, the report of epo2cal for the argument written beside it.
+# line, the report of epo2cal for the count written beside it.
 #   tests/arduino/run_from_text.sh TERMINAL EPO2CAL WORK_DIR FIRMWARE...
 set -euo pipefail
 terminal=$1 epo2cal=$2 work=$3
@@ -14,22 +14,21 @@ mkdir -p "$work"
 
 spaces() { printf '%*s' "$1" ''; }
 
-# The bytes typed, the line end included, and the argument with which
-# epo2cal reads the same count: the sketch reads the whole line, as
-# epo2cal reads its one argument.
-# shellcheck disable=SC2016  # a "$" is the text's own, the hexadecimal sign
+# The bytes typed, the line end included, and the count they read as,
+# written out: the sketch reads the whole line as epo2cal reads its one
+# argument, so its answer is epo2cal's report of that count.
 cases=(
     $'1234567890\n' 1234567890
     $'0\r\n' 0
     $'-1\r' -1                         # CR alone ends a line ...
-    $'$7FFFFFFF\n' '$7FFFFFFF'         # ... and the next byte begins one
+    $'$7FFFFFFF\n' 2147483647          # ... and the next byte begins one
     $'-2147483648\r\n' -2147483648
-    $'$80000000\n' '$80000000'
-    $'-$10\n' '-$10'
-    $' +42\n' ' +42'                   # leading spaces are skipped
-    $'2147483648\n' 2147483648         # out of range: 0
-    $'12x\r\n' 12x                     # no number: 0
-    $'\xc3\xa9\n' $'\xc3\xa9'          # bytes above 127: 0
+    $'$80000000\n' -2147483648
+    $'-$10\n' -16
+    $' +42\n' 42                       # leading spaces are skipped
+    $'2147483648\n' 0                  # out of range: 0
+    $'12x\r\n' 0                       # no number: 0
+    $'\xc3\xa9\n' 0                    # bytes above 127: 0
     $'42 \n' 0                         # a trailing space makes it no number
     $'\n' 0                            # the empty line reads as 0
     "$(spaces 245)1234567890"$'\n' 1234567890  # 255 characters

@@ -15,6 +15,10 @@
 set -euo pipefail
 simavr=$1 epo2cal=$2 zip=$3 work=$4 arduino=${5:-/usr/share/arduino}
 here=$(cd "$(dirname "$0")" && pwd)
+# simavr runs the Uno several times faster than real time when it has a
+# core to itself; the seconds leave room for a machine busy with other
+# tests, where it may get a small share of one.
+seconds=8
 rm -rf "$work"
 mkdir -p "$work"
 
@@ -33,7 +37,7 @@ build() {
 # first_count to the count of the first.
 run() {
     local name=$1 raw=$work/$1.simavr text=$work/$1.text
-    timeout 4 "$simavr" -m atmega328p -f 16000000 "$work/$name/SerialClock.elf" > "$work/$name.stdout" 2> "$raw" ||
+    timeout "$seconds" "$simavr" -m atmega328p -f 16000000 "$work/$name/SerialClock.elf" > "$work/$name.stdout" 2> "$raw" ||
         true
     # simavr prints each line the chip sends in green, every byte below 32
     # as a dot, when the line's LF arrives.
@@ -54,7 +58,7 @@ run() {
     reports=$((lines / 10))
     if ((reports < 2)); then
         cat "$raw"
-        echo "FAIL ($name): $reports whole reports in 4 s, not 2 or more"
+        echo "FAIL ($name): $reports whole reports in $seconds s, not 2 or more"
         return 1
     fi
     local second
