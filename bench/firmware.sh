@@ -178,6 +178,11 @@ fail() {
     echo "check failed: $*" >&2
     failed=true
 }
+# A measurement that could not be taken stops the run, --check or not.
+broken() {
+    echo "$target: $*" >&2
+    exit 1
+}
 
 # Compiles and links firmware $1 from the probe or measuring sources with
 # the defines that follow.
@@ -237,20 +242,25 @@ measure_sizes() {
         probe[cxx_four]=$(printf 'cxx_%s ' "${four[@]}")
         probe[cxx_seven]=$(printf 'cxx_%s ' "${operations[@]}")
     fi
-    local name defines running=0
+    # Four builds at a time; every one must succeed, whichever order they
+    # end in.
+    local name defines pids=() pid
     for name in "${!probe[@]}"; do
         defines=()
         for side in ${probe[$name]}; do defines+=(-DBENCH_PROBE_"$side"); done
         build_firmware "probe_$name" size_probe.c "${defines[@]}" &
-        if ((++running == 4)); then
-            wait -n
-            ((--running))
+        pids+=("$!")
+        if ((${#pids[@]} == 4)); then
+            for pid in "${pids[@]}"; do wait "$pid" || broken "a size probe did not build"; done
+            pids=()
         fi
     done
-    wait
+    for pid in "${pids[@]}"; do wait "$pid" || broken "a size probe did not build"; done
     local empty_flash empty_ram flash ram
     read -r empty_flash empty_ram <<< "$(sizes "$work/$target/probe_empty.elf")"
+    ((empty_flash > 0)) || broken "the empty firmware has no flash"
     for name in "${!probe[@]}"; do
+        [[ -s $work/$target/probe_$name.elf ]] || broken "no firmware probe_$name.elf"
         read -r flash ram <<< "$(sizes "$work/$target/probe_$name.elf")"
         probe_flash[$name]=$((flash - empty_flash))
         probe_ram[$name]=$((ram - empty_ram))

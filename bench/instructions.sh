@@ -66,7 +66,7 @@ for preset in "${presets[@]}"; do
             for (j = 1; j <= nlabels; ++j) { header = header " " labels[j] " |"; rule = rule "---:|" }
             print header " best |"; print rule "---|"
             for (i = 1; i <= nrows; ++i) {
-                line = "| " rows[i] " |"; best = ""; ours_most = -1; peers_least = -1
+                line = "| " rows[i] " |"; best = ""; ours_most = -1; peers_least = -1; c_pack_value = ""
                 for (j = 1; j <= nlabels; ++j) {
                     if ((rows[i], labels[j]) in value) {
                         # Compared as printed, so that a tie shows as one.
@@ -90,7 +90,7 @@ for preset in "${presets[@]}"; do
                 print line " " best " |"
                 # Both interfaces, the C++ one and the C one, fewer than every peer.
                 if (check && rows[i] ~ /^(unpack|pack|read) / && ours_most >= peers_least) behind = behind "\n  " rows[i]
-                if (check && rows[i] ~ /^pack / && c_pack_value >= value[rows[i], "C library"]) behind = behind "\n  " rows[i] " (C)"
+                if (check && rows[i] ~ /^pack / && c_pack_value != "" && c_pack_value >= value[rows[i], "C library"]) behind = behind "\n  " rows[i] " (C)"
             }
             if (behind != "") { print "check failed: ours, in either interface, is not fewer than every peer for" behind > "/dev/stderr"; exit 1 }
         }' "$out/counts.tsv" "$out/list.tsv"

@@ -13,8 +13,11 @@
 #include <string.h>
 #include <time.h>
 
-/* The core works on the interface's own record. */
+/* The core works on the interface's own record, and writes the date text
+ * from the interface's own tables of names. */
 #define EPOCHA_CORE_FIELDS epocha_time_fields
+#define EPOCHA_CORE_MONTH_NAMES epocha_month_names
+#define EPOCHA_CORE_DAY_NAMES epocha_day_names
 #include "epocha/core/calendar.h"
 #include "epocha/core/text.h"
 
@@ -97,7 +100,7 @@ struct tm* epocha_gmtime_r(int32_t t, struct tm* out) {
 }
 
 int32_t epocha_timegm(const struct tm* tm) {
-    /* The members as int, which holds each of them, whatever its type (int,
-     * or int8_t and int16_t in avr-libc). */
+    /* Each member converts to the int parameter exactly, whatever its type
+     * (int, or int8_t and int16_t in avr-libc). */
     return count_of_tm_fields(tm->tm_year, tm->tm_mon, tm->tm_mday, tm->tm_hour, tm->tm_min, tm->tm_sec);
 }

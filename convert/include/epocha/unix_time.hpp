@@ -35,7 +35,8 @@
 // It suits a microcontroller as it is: no operation divides (a processor
 // without a divide instruction, such as a Cortex-M0, calls no division
 // helper), allocates, throws or needs the C++ runtime, and every table is
-// a constant that stays in flash.
+// a constant, in read-only memory (flash, on a microcontroller with one
+// address space).
 #ifndef EPOCHA_UNIX_TIME_HPP
 #define EPOCHA_UNIX_TIME_HPP
 
@@ -88,8 +89,9 @@ inline constexpr std::array<std::string_view, 7> day_names{EPOCHA_DAY_NAMES_LIST
     return core::is_leap(static_cast<std::uint32_t>(years_since_base) + 2U) != 0;
 }
 
-// The fields of Unix time t, with no division and no loop: the same few
-// steps for every count, negative ones included.
+// The fields of Unix time t, with no division: the same steps for every
+// count, negative ones included (on an 8-bit processor a few short loops
+// stand in for products).
 [[nodiscard]] constexpr time_fields unpack_time(std::int32_t t) noexcept {
     core::fields const f = core::unpack(t);
     return {f.year, f.month, f.day, f.hour, f.minute, f.second};

@@ -30,9 +30,11 @@
  *                           product wherever that is cheaper;
  *   EPOCHA_PATH_32BIT       32-bit registers without a 32 x 32 -> 64-bit
  *                           multiply (Thumb-1: Cortex-M0, M0+ and M1;
- *                           Xtensa LX106): every product fits 32 bits, the
- *                           high half of a wider one comes from 16-bit
- *                           halves;
+ *                           Xtensa LX106): the high half of a 64-bit
+ *                           product comes from four 32-bit products of
+ *                           16-bit halves (only timegm's fields of any
+ *                           size take a full 64-bit product, a helper
+ *                           call);
  *   EPOCHA_PATH_32BIT_WIDE  32-bit registers with one (Thumb-2: Cortex-M3,
  *                           M4, M7; RISC-V with M; 32-bit x86, Arm, MIPS);
  *   EPOCHA_PATH_64BIT       64-bit registers (x86-64, AArch64, and the
@@ -74,21 +76,36 @@
 
 #if defined(__AVR__) && !defined(__cplusplus)
 #include <avr/pgmspace.h>
-/* Tables stay in flash, and are read from there. */
+/* The C interface's tables stay in flash, and are read from there. In
+ * C++ (avr-g++ has no C++20 library, so only a host compiler builds that
+ * interface) tables are constexpr, in read-only memory where the
+ * processor has one address space. */
 #define EPOCHA_CORE_FLASH PROGMEM
 #define EPOCHA_CORE_READ_BYTE(address) pgm_read_byte(address)
-#define EPOCHA_CORE_READ_WORD(address) pgm_read_word(address)
 #else
 #define EPOCHA_CORE_FLASH
 #define EPOCHA_CORE_READ_BYTE(address) (*(address))
-#define EPOCHA_CORE_READ_WORD(address) (*(address))
 #endif
 
 #if defined(__cplusplus)
+/* Each path in a namespace of its own, so that two translation units built
+ * for different paths (as the checks over every path are) never link one
+ * path's inline function in place of the other's. */
+#if EPOCHA_PATH == EPOCHA_PATH_8BIT
+#define EPOCHA_CORE_PATH_NAMESPACE path_8bit
+#elif EPOCHA_PATH == EPOCHA_PATH_32BIT
+#define EPOCHA_CORE_PATH_NAMESPACE path_32bit
+#elif EPOCHA_PATH == EPOCHA_PATH_32BIT_WIDE
+#define EPOCHA_CORE_PATH_NAMESPACE path_32bit_wide
+#else
+#define EPOCHA_CORE_PATH_NAMESPACE path_64bit
+#endif
 #define EPOCHA_CORE_BEGIN \
     namespace epocha {    \
-    namespace core {
+    namespace core {      \
+    inline namespace EPOCHA_CORE_PATH_NAMESPACE {
 #define EPOCHA_CORE_END \
+    }                   \
     }                   \
     }
 #define EPOCHA_CORE_FUNCTION constexpr
@@ -163,12 +180,6 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int32_t to_signed(uint32_t u) {
     return u <= (uint32_t)INT32_MAX ? (int32_t)u : (int32_t)(u - UINT32_C(0x80000000)) - INT32_MAX - 1;
 }
 
-/* The int64_t of the same bits, likewise. */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int64_t to_signed64(uint64_t u) {
-    return u <= (uint64_t)INT64_MAX ? (int64_t)u
-                                    : (int64_t)(u - UINT64_C(0x8000000000000000)) - INT64_MAX - 1;
-}
-
 /* Unsigned values of at most 16 and of at most 8 bits, held as the path
  * computes best: in those widths on an 8-bit processor, in 32 bits on the
  * others, where a narrower type costs an instruction for each extension
@@ -209,7 +220,7 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION value16 product16_high(value16 a, value1
 /* The high 32 bits of a * b. Without a 32 x 32 -> 64-bit multiply the
  * four 16 x 16-bit products of the halves give it (about 15 instructions
  * where a call of the compiler's 64-bit multiplication takes about 45);
- * where a >> 16 and b >> 16 sum below 2^16 - 1 (`bounded`, which the
+ * where (a >> 16) + (b >> 16) + 1 is at most 2^16 (`bounded`, which the
  * caller proves), the two cross products and the carry of the low one sum
  * below 2^32: each is below 2^16 times a high half plus 1. */
 EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t multiply_high(uint32_t a, uint32_t b, int bounded) {

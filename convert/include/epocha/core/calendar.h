@@ -139,7 +139,7 @@ EPOCHA_CORE_TABLE uint32_t month_and_day_of_march_day[366] = {
 #endif
 
 #if EPOCHA_PATH == EPOCHA_PATH_32BIT_WIDE || EPOCHA_PATH == EPOCHA_PATH_64BIT
-EPOCHA_CORE_EXACT_QUOTIENT(year_of_quarters, 1461U, 4U * 65535U + 3U, 2939745U, 32, 64);
+EPOCHA_CORE_EXACT_QUOTIENT(year_of_quarters, 1461U, UINT32_C(4) * 65535U + 3U, 2939745U, 32, 64);
 #else
 EPOCHA_CORE_EXACT_QUOTIENT(four_years_of_day, 1461U, 65535U, 45934U, 26, 32);
 EPOCHA_CORE_EXACT_QUOTIENT(year_of_quarters_in_four, 1461U, 4U * 1460U + 3U, 2871U, 22, 32);
@@ -281,8 +281,10 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION value16 day_of_year(fields f, day_facts 
 /* ---- Packing */
 
 /* The days before month [1, 13] of a year, 13 standing for the whole year,
- * less one and modulo 2^16, so that the day of the month (from 1) adds to
- * the day of the year (from 0) with no step of its own. */
+ * for the table less one and modulo 2^16: days_before_month adds the one
+ * back and its callers take it away again, so that the compiler folds
+ * both, and the day of the month (from 1) adds to the entry to give the
+ * day of the year (from 0) with no step of its own. */
 #if EPOCHA_PATH != EPOCHA_PATH_8BIT
 /* A table: row r for the years y with y % 4 == r, row 0 the leap years,
  * each of 16 entries so that the row and the month make one index. On an
@@ -427,9 +429,10 @@ EPOCHA_CORE_EXACT_QUOTIENT(third_of_quarters, 3U, UINT32_C(0x7FFFFFFF), UINT64_C
 /* y / 100 as y * 42949673 / 2^32, exact below 2^30. */
 EPOCHA_CORE_EXACT_QUOTIENT(centuries_of_years, 100U, UINT32_C(0x3FFFFFFF), 42949673U, 32, 64);
 
-/* The days from 0000-03-01 to March 1 of March year y, [0, 2^26), plus 400
- * * k years for a k that keeps y non-negative: 365 a year and a leap day
- * for each fourth year, but for each century year, but for each fourth. */
+/* The days from 0000-03-01 to March 1 of March year y, for y in [0, 2^26),
+ * the March year plus 400 * k years for a k that keeps it non-negative: 365
+ * a year and a leap day for each fourth year, but for each century year,
+ * but for each fourth. */
 EPOCHA_CORE_FUNCTION int64_t days_to_march_year(uint32_t y) {
     uint32_t const centuries = (uint32_t)(((uint64_t)y * UINT32_C(42949673)) >> 32);
     return (int64_t)y * 365 + (y >> 2) - centuries + (centuries >> 2);

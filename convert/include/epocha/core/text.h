@@ -15,8 +15,15 @@
 
 EPOCHA_CORE_BEGIN
 
+/* The names the date text takes. An interface that already has these
+ * tables names them in EPOCHA_CORE_MONTH_NAMES and EPOCHA_CORE_DAY_NAMES
+ * before it includes the core, so that they exist once in its program. */
+#if !defined(EPOCHA_CORE_MONTH_NAMES)
 EPOCHA_CORE_TABLE char month_names[12][4] EPOCHA_CORE_FLASH = {EPOCHA_MONTH_NAMES_LIST};
 EPOCHA_CORE_TABLE char day_names[7][4] EPOCHA_CORE_FLASH = {EPOCHA_DAY_NAMES_LIST};
+#define EPOCHA_CORE_MONTH_NAMES month_names
+#define EPOCHA_CORE_DAY_NAMES day_names
+#endif
 
 /* ---- Writing */
 
@@ -32,8 +39,8 @@ EPOCHA_CORE_TABLE char digit_pairs[201] =
 #endif
 EPOCHA_CORE_FUNCTION void put_two_digits(char* at, value8 n) {
 #if EPOCHA_PATH == EPOCHA_PATH_64BIT
-    at[0] = digit_pairs[2 * n];
-    at[1] = digit_pairs[2 * n + 1];
+    at[0] = digit_pairs[(size_t)n * 2U];
+    at[1] = digit_pairs[(size_t)n * 2U + 1U];
 #else
     value8 const tens = (value8)((uint16_t)(n * 205U) >> 11);
     at[0] = (char)('0' + tens);
@@ -166,8 +173,8 @@ EPOCHA_CORE_FUNCTION void put_name(char* at, char const* name) {
 EPOCHA_CORE_FUNCTION void write_date(int32_t t, char* out) {
     day_facts facts = {0, 0};
     fields const f = unpack_with_facts(t, &facts);
-    put_name(out, day_names[remainder_of_week(facts.day)]);
-    put_name(out + 4, month_names[f.month - 1U]);
+    put_name(out, EPOCHA_CORE_DAY_NAMES[remainder_of_week(facts.day)]);
+    put_name(out + 4, EPOCHA_CORE_MONTH_NAMES[f.month - 1U]);
     put_two_digits(out + 8, (value8)f.day);
     if (f.day < 10) out[8] = ' ';
     out[10] = ' ';
@@ -289,8 +296,9 @@ EPOCHA_CORE_FUNCTION uint32_t read_decimal(char const* s, char const* end, value
         }
         value = value * 10U + d;
     }
-    /* Ten digits may be past 2^32 and have wrapped: their first nine are
-     * then 429496730 or more. */
+    /* Of ten digits, a first digit of 3 or more makes 3 * 10^9 or more, out
+     * of range whether it wrapped or not; the others are below 2^32, and
+     * exact. */
     if (value > UINT32_C(2147483647) + negative || (significant == 10 && *(end - 10) > '2')) *invalid = 1;
     return value;
 #endif
