@@ -81,22 +81,30 @@ EPOCHA_CORE_ASSERT(day_of_steps_bounded, (EPOCHA_CORE_LAST_STEP >> 16) + (509033
 
 /* The day that holds t, floored, and the steps and seconds into it. */
 EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION split_count split(int32_t t) {
-    uint32_t const from_start = (uint32_t)t ^ UINT32_C(0x80000000);        /* t + 2^31 */
-    uint32_t const steps = (from_start >> 7) + EPOCHA_CORE_STEPS_TO_START; /* [440684, 33995115] */
+    uint32_t const from_start = (uint32_t)t ^ UINT32_C(0x80000000); /* t + 2^31 */
     value8 const low = (value8)(from_start & 127U);
 #if EPOCHA_PATH == EPOCHA_PATH_8BIT
-    /* The top 16 bits of the steps times 1024 / 675, as x + x * 33884 /
-     * 2^16 rounded down, are at most 2 short of the day; the steps left
-     * over are then below 3 * 675 and fit 16 bits, so their low 16 bits
-     * are all of them. */
-    uint16_t const top = (uint16_t)(steps >> 10); /* [430, 33198] */
+    /* The steps, (from_start >> 7) + EPOCHA_CORE_STEPS_TO_START, are
+     * needed only as their value over 2^10 and their low 16 bits, and each
+     * comes from whole bytes of from_start and a shift by one: an 8-bit
+     * processor moves whole bytes, where it shifts 32 bits by 7 or 10 one
+     * bit at a time. The value over 2^10, at most 1 short as the carry out
+     * of the low 10 bits is left out, times 1024 / 675, as x + x * 33884 /
+     * 2^16 rounded down, is at most 3 short of the day; the steps left over
+     * are then below 4 * 675 and fit 16 bits, so their low 16 bits are all
+     * of them. */
+    uint16_t const top = (uint16_t)(((uint16_t)(from_start >> 16) >> 1) +
+                                    (EPOCHA_CORE_STEPS_TO_START >> 10)); /* [430, 33197] */
+    uint16_t const low_steps = (uint16_t)((uint16_t)(from_start >> 8) * 2U +
+                                          (uint32_t)((value8)from_start >> 7) + EPOCHA_CORE_STEPS_TO_START);
     uint16_t day = (uint16_t)(top + product16_high(top, 33884U));
-    uint16_t rest = (uint16_t)((uint16_t)steps - (uint16_t)(day * EPOCHA_CORE_STEPS_PER_DAY));
+    uint16_t rest = (uint16_t)(low_steps - (uint16_t)(day * EPOCHA_CORE_STEPS_PER_DAY));
     while (rest >= EPOCHA_CORE_STEPS_PER_DAY) {
         rest = (uint16_t)(rest - EPOCHA_CORE_STEPS_PER_DAY);
         ++day;
     }
 #else
+    uint32_t const steps = (from_start >> 7) + EPOCHA_CORE_STEPS_TO_START; /* [440684, 33995115] */
     value16 const day = multiply_high(steps, 50903317U, 1) >> 3;
     value16 const rest = steps - day * EPOCHA_CORE_STEPS_PER_DAY;
 #endif
