@@ -104,3 +104,47 @@ int32_t epocha_timegm(const struct tm* tm) {
      * (int, or int8_t and int16_t in avr-libc). */
     return count_of_tm_fields(tm->tm_year, tm->tm_mon, tm->tm_mday, tm->tm_hour, tm->tm_min, tm->tm_sec);
 }
+
+epocha_time_fields epocha_unpack_time_unsigned(uint32_t t) {
+    return unpack_unsigned(t);
+}
+
+uint32_t epocha_pack_time_unsigned(epocha_time_fields f) {
+    return pack_unsigned(f);
+}
+
+int epocha_unpack_time64(int64_t t, epocha_time_fields* out) {
+    return unpack64(t, out);
+}
+
+int64_t epocha_pack_time64(epocha_time_fields f) {
+    return pack64(f);
+}
+
+int epocha_unpack_time_since(uint32_t count, int64_t start, epocha_time_fields* out) {
+    return unpack_since(count, start, out);
+}
+
+/* The length of a text that must have `most` bytes or fewer: the NUL is
+ * looked for no further than one byte past that. */
+static size_t bounded_length(const char* s, size_t most) {
+    size_t n = 0;
+    while (n <= most && s[n] != '\0') ++n;
+    return n;
+}
+
+int epocha_read_compile_time(const char* date_text, const char* time_text, int64_t* out) {
+    if (date_text == NULL || time_text == NULL) return 0;
+    return read_build_time(date_text, bounded_length(date_text, 11), time_text, bounded_length(time_text, 8),
+                           out);
+}
+
+size_t epocha_iso_text(int64_t t, char out[21]) {
+    size_t const length = write_iso(t, out);
+    out[length] = '\0';
+    return length;
+}
+
+int epocha_read_iso_time(const char* s, size_t length, int64_t* out) {
+    return read_iso(s, length, out);
+}

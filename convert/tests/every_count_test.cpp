@@ -6,11 +6,16 @@
 //  - the date text, C and C++, against the calendar's text;
 //  - epocha_gmtime_r against the calendar's fields, weekday and day of the
 //    year, and epocha_timegm of its struct tm back to the count;
+//  - the ISO 8601 text of the count, C and C++, against the calendar's
+//    fields, and reading it back, C and C++;
 //  - decimal text, C and C++, against std::to_chars, and reading it back;
 //    the two-digit text, against the same decimal digits (number_text is
 //    the decimal text in a width: every width is checked for numbers of
 //    every length below).
-// The C++ interface and the two-digit text are checked at every count
+// Then the same 2^32 bits read as an unsigned count: unpacking, C and C++,
+// against the calendar, and packing back.
+// The C++ interface, the two-digit text and the ISO 8601 text are checked
+// at every count
 // where the build takes the processor's own path, and on the sample where
 // it forces one.
 // The calendar is asked for the fields of each minute and for the text,
@@ -49,6 +54,7 @@
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -72,10 +78,23 @@ static_assert(first_minute_start % 60 == 0 && first_minute_start <= first_count 
               first_minute_start + 60 > first_count);
 
 using date_text = std::array<char, 24>;
+using iso_date_text = std::array<char, 20>;
 
-void put_two_digits(date_text& text, std::size_t at, unsigned n) {
+template <std::size_t N>
+void put_two_digits(std::array<char, N>& text, std::size_t at, unsigned n) {
     text[at] = static_cast<char>('0' + n / 10);
     text[at + 1] = static_cast<char>('0' + n % 10);
+}
+
+// "yyyy-mm-ddThh:mm:ssZ" of a minute's fields, the second left to put in.
+iso_date_text iso_of(time_fields const& f) {
+    iso_date_text text{};
+    char buffer[64];
+    static_cast<void>(std::snprintf(buffer, sizeof buffer, "%04u-%02u-%02uT%02u:%02u:00Z", unsigned{f.year},
+                                    unsigned{f.month}, unsigned{f.day}, unsigned{f.hour},
+                                    unsigned{f.minute}));
+    std::memcpy(text.data(), buffer, text.size());
+    return text;
 }
 
 epocha::testing::failure_log failures;
@@ -138,6 +157,8 @@ std::uint64_t check_counts(std::int32_t first, std::int32_t last) {
         }
         put_two_digits(text, hour_position, expected.hour);
         put_two_digits(text, minute_position, expected.minute);
+        iso_date_text iso{};
+        if (whole_cxx_interface) iso = iso_of(expected);
 
         std::tm expected_tm{};
         expected_tm.tm_year = expected.year - 1900;
@@ -226,8 +247,56 @@ std::uint64_t check_counts(std::int32_t first, std::int32_t last) {
                 if (cxx_date.length != 24 ||
                     std::memcmp(cxx_date.bytes.data(), text.data(), text.size()) != 0)
                     failures.report("format_time differs from the calendar's text", t);
+
+                put_two_digits(iso, 17, second);
+                char c_iso[21];
+                std::size_t const c_iso_length = epocha_iso_text(t, c_iso);
+                epocha::fixed_text<20> const cxx_iso = epocha::iso_text(t);
+                std::int64_t c_read = 0;
+                int const c_read_status = epocha_read_iso_time(iso.data(), iso.size(), &c_read);
+                std::optional<std::int64_t> const cxx_read = epocha::read_iso_time({iso.data(), iso.size()});
+                if (c_iso_length != 20 || std::memcmp(c_iso, iso.data(), iso.size()) != 0 ||
+                    c_iso[20] != '\0')
+                    failures.report("epocha_iso_text differs from the calendar", t);
+                if (cxx_iso.length != 20 || cxx_iso.bytes != iso) failures.report("iso_text", t);
+                if (c_read_status != 1 || c_read != t) failures.report("epocha_read_iso_time", t);
+                if (cxx_read != t) failures.report("read_iso_time", t);
             }
-            checked += whole_cxx_interface ? 14 : 7;
+            checked += whole_cxx_interface ? 18 : 7;
+        }
+    }
+    return checked;
+}
+
+// Checks the unsigned counts [first, last] as check_counts checks the
+// signed ones: 0 starts a minute.
+std::uint64_t check_unsigned_counts(std::uint32_t first, std::uint32_t last) {
+    std::uint64_t checked = 0;
+    auto const step = static_cast<std::uint64_t>(stride);
+    for (std::uint64_t start = first - first % 60; start <= last; start += 60) {
+        std::uint64_t const from = std::max<std::uint64_t>(start, first);
+        std::uint64_t const to = std::min<std::uint64_t>(start + 59, last);
+        std::uint64_t const first_taken = from + (step - from % step) % step;
+        if (first_taken > to) continue;
+        time_fields expected = epocha::testing::chrono_fields(static_cast<std::int64_t>(start));
+        for (std::uint64_t t = first_taken; t <= to; t += step) {
+            auto const count = static_cast<std::uint32_t>(t);
+            expected.second = static_cast<std::uint16_t>(t - start);
+            epocha_time_fields const c_fields = epocha_unpack_time_unsigned(count);
+            if (std::memcmp(&c_fields, &expected, sizeof c_fields) != 0)
+                failures.report("epocha_unpack_time_unsigned differs from the calendar",
+                                static_cast<std::int64_t>(t));
+            if (epocha_pack_time_unsigned(c_fields) != count)
+                failures.report("epocha_pack_time_unsigned", static_cast<std::int64_t>(t));
+            if (whole_cxx_interface) {
+                time_fields const fields = epocha::unpack_time_unsigned(count);
+                if (std::memcmp(&fields, &expected, sizeof fields) != 0)
+                    failures.report("unpack_time_unsigned differs from the calendar",
+                                    static_cast<std::int64_t>(t));
+                if (epocha::pack_time_unsigned(fields) != count)
+                    failures.report("pack_time_unsigned", static_cast<std::int64_t>(t));
+            }
+            checked += whole_cxx_interface ? 4 : 2;
         }
     }
     return checked;
@@ -409,10 +478,18 @@ int main(int argc, char** argv) {
     }
     std::printf("arithmetic path %d\n", EPOCHA_PATH);
     int const status = epocha::testing::check_every_count(failures, check_counts, how);
+    std::printf("the same bits as unsigned counts:\n");
+    int const unsigned_status = epocha::testing::check_every_count(
+        failures,
+        [](std::int32_t first, std::int32_t last) {
+            return check_unsigned_counts(static_cast<std::uint32_t>(first) ^ 0x80000000U,
+                                         static_cast<std::uint32_t>(last) ^ 0x80000000U);
+        },
+        how);
     generate_records();
     generate_texts();
     generate_number_widths();
     std::printf("%llu generated values checked, %d failures in all\n",
                 static_cast<unsigned long long>(generated), failures.count());
-    return status == 0 && failures.count() == 0 ? 0 : 1;
+    return status == 0 && unsigned_status == 0 && failures.count() == 0 ? 0 : 1;
 }

@@ -67,7 +67,7 @@ extern "C" {
  * given; epocha_pack_time accepts any value and lets it carry.
  */
 typedef struct epocha_time_fields {
-    uint16_t year;   /* [1901, 2038] after unpacking */
+    uint16_t year;   /* [1901, 2038] after epocha_unpack_time */
     uint16_t month;  /* [1, 12], January = 1 */
     uint16_t day;    /* [1, 31] */
     uint16_t hour;   /* [0, 23] */
@@ -166,6 +166,85 @@ struct tm* epocha_gmtime_r(int32_t t, struct tm* out);
  * tm_wday, tm_yday and tm_isdst are not read, and *tm is not changed.
  */
 int32_t epocha_timegm(const struct tm* tm);
+
+/*
+ * ---- Past 2038
+ *
+ * An unsigned 32-bit count runs from 1970-01-01 00:00:00 to 2106-02-07
+ * 06:28:15, and a 64-bit one here through the years 0000 to 9999 (those
+ * that ISO 8601 and RFC 3339 write in four digits), in the proleptic
+ * Gregorian calendar. From 2100 on the century rule counts: 2100 has no
+ * February 29. Every function here is also in the C++ interface, under the
+ * name without "epocha_".
+ */
+
+/* The fields of unsigned Unix time t, [1970, 2106], as cheap as
+ * epocha_unpack_time. */
+epocha_time_fields epocha_unpack_time_unsigned(uint32_t t);
+
+/*
+ * The unsigned Unix time of the fields modulo 2^32, the inverse of
+ * epocha_unpack_time_unsigned for every unsigned count. Fields carry and
+ * wrap as in epocha_pack_time; for a date before 2100-03-01 the bits are
+ * epocha_pack_time's.
+ */
+uint32_t epocha_pack_time_unsigned(epocha_time_fields fields);
+
+/* The first and the last 64-bit count that epocha_unpack_time64 takes:
+ * 0000-01-01 00:00:00 and 9999-12-31 23:59:59. */
+#define EPOCHA_FIRST_TIME64 EPOCHA_CORE_FIRST_TIME64
+#define EPOCHA_LAST_TIME64 EPOCHA_CORE_LAST_TIME64
+
+/* The fields of 64-bit Unix time t into *out, and 1; outside
+ * [EPOCHA_FIRST_TIME64, EPOCHA_LAST_TIME64], 0 with *out unchanged. */
+int epocha_unpack_time64(int64_t t, epocha_time_fields* out);
+
+/*
+ * The 64-bit Unix time of the fields, exact for every value of every field,
+ * carried as timegm carries them: second 60 is the next minute, day 0 the
+ * last day of the month before, month 0 December of the year before, month
+ * 14 February of the next year. It never fails: six 16-bit fields always
+ * fit.
+ */
+int64_t epocha_pack_time64(epocha_time_fields fields);
+
+/*
+ * A 32-bit counter read through a window of 2^32 seconds that opens at
+ * `start`: the fields of the one time T with start <= T < start + 2^32 and
+ * T = count modulo 2^32 into *out, and 1; where T lies outside the years
+ * 0000 to 9999, 0 with *out unchanged. Start -2^31 reads the count as
+ * signed, start 0 as unsigned.
+ */
+int epocha_unpack_time_since(uint32_t count, int64_t start, epocha_time_fields* out);
+
+/*
+ * The 64-bit count of the build time from the texts of __DATE__ ("Dec 24
+ * 2026", a day below 10 after a space: "Dec  4 2026") and __TIME__
+ * ("15:04:05"), into *out, and 1; where either is not such a text of a real
+ * date and time, or is a null pointer, 0 with *out unchanged. The macros
+ * give the build machine's local time; GCC and clang give UTC where
+ * SOURCE_DATE_EPOCH is set.
+ */
+int epocha_read_compile_time(const char* date, const char* time, int64_t* out);
+
+/*
+ * The ISO 8601 text of 64-bit Unix time t, in the form of RFC 3339: 1234567890
+ * gives "2009-02-13T23:31:30Z". Returns 20; outside [EPOCHA_FIRST_TIME64,
+ * EPOCHA_LAST_TIME64] the text is empty and the result 0.
+ */
+size_t epocha_iso_text(int64_t t, char out[21]);
+
+/*
+ * Reads the date-time of RFC 3339 in the `length` bytes at s, strictly:
+ * yyyy-mm-dd, then "T", "t" or one space, hh:mm:ss (second 60 carries into
+ * the next minute), an optional fraction ("." and one or more digits,
+ * dropped toward the past), then "Z", "z" or an offset +hh:mm or -hh:mm,
+ * which is taken away. The day must exist in its month and year, hours are
+ * [00, 23] and minutes [00, 59] in the time and in the offset. Nothing may
+ * stand before or after. The count into *out, and 1; for any other text 0
+ * with *out unchanged. s may be NULL when length is 0.
+ */
+int epocha_read_iso_time(const char* s, size_t length, int64_t* out);
 
 #ifdef __cplusplus
 }

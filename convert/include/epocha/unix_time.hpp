@@ -47,6 +47,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace epocha {
@@ -60,7 +61,7 @@ inline constexpr std::uint16_t base_year = EPOCHA_BASE_YEAR;               // ye
 // Calendar fields. After unpack_time every field is inside the range given;
 // pack_time accepts any value and lets it carry (see pack_time).
 struct time_fields {
-    std::uint16_t year;    // [1901, 2038] after unpacking
+    std::uint16_t year;    // [1901, 2038] after unpack_time, [1970, 2106] and [0, 9999] after the others
     std::uint16_t month;   // [1, 12], January = 1
     std::uint16_t day;     // [1, 31]
     std::uint16_t hour;    // [0, 23]
@@ -112,6 +113,77 @@ inline constexpr std::array<std::string_view, 7> day_names{EPOCHA_DAY_NAMES_LIST
 // a negative count (2049-01-01 gives -1801895296).
 [[nodiscard]] constexpr std::int32_t pack_time(time_fields fields) noexcept {
     return core::pack({fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.second});
+}
+
+// ---- Past 2038
+//
+// An unsigned 32-bit count runs from 1970-01-01 00:00:00 to 2106-02-07
+// 06:28:15, and a 64-bit one here through the years 0000 to 9999 (those
+// that ISO 8601 and RFC 3339 write in four digits), in the proleptic
+// Gregorian calendar. From 2100 on the century rule counts: 2100 has no
+// February 29.
+
+// The fields of unsigned Unix time t, as cheap as unpack_time.
+[[nodiscard]] constexpr time_fields unpack_time_unsigned(std::uint32_t t) noexcept {
+    core::fields const f = core::unpack_unsigned(t);
+    return {f.year, f.month, f.day, f.hour, f.minute, f.second};
+}
+
+// The unsigned Unix time of the fields modulo 2^32, the inverse of
+// unpack_time_unsigned for every unsigned count. Fields carry and wrap as
+// in pack_time; for a date before 2100-03-01 the bits are pack_time's.
+[[nodiscard]] constexpr std::uint32_t pack_time_unsigned(time_fields fields) noexcept {
+    return core::pack_unsigned(
+        {fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.second});
+}
+
+// The first and the last 64-bit count that unpack_time64 takes:
+// 0000-01-01 00:00:00 and 9999-12-31 23:59:59.
+inline constexpr std::int64_t first_time64 = EPOCHA_CORE_FIRST_TIME64;
+inline constexpr std::int64_t last_time64 = EPOCHA_CORE_LAST_TIME64;
+
+// The fields of 64-bit Unix time t, or none outside [first_time64,
+// last_time64].
+[[nodiscard]] constexpr std::optional<time_fields> unpack_time64(std::int64_t t) noexcept {
+    core::fields f{};
+    if (core::unpack64(t, &f) == 0) return std::nullopt;
+    return time_fields{f.year, f.month, f.day, f.hour, f.minute, f.second};
+}
+
+// The 64-bit Unix time of the fields, exact for every value of every field,
+// carried as timegm carries them: second 60 is the next minute, day 0 the
+// last day of the month before, month 0 December of the year before, month
+// 14 February of the next year. It never fails: six 16-bit fields always
+// fit.
+[[nodiscard]] constexpr std::int64_t pack_time64(time_fields fields) noexcept {
+    return core::pack64({fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.second});
+}
+
+// A 32-bit counter read through a window of 2^32 seconds that opens at
+// `start`: the fields of the one time T with start <= T < start + 2^32 and
+// T = count modulo 2^32, or none where T lies outside the years 0000 to
+// 9999. Start -2^31 reads the count as signed, start 0 as unsigned.
+//   unpack_time_since(0xFFFFFFFF, -2147483648) // 1969-12-31 23:59:59
+//   unpack_time_since(0xFFFFFFFF, 0)           // 2106-02-07 06:28:15
+[[nodiscard]] constexpr std::optional<time_fields> unpack_time_since(std::uint32_t count,
+                                                                     std::int64_t start) noexcept {
+    core::fields f{};
+    if (core::unpack_since(count, start, &f) == 0) return std::nullopt;
+    return time_fields{f.year, f.month, f.day, f.hour, f.minute, f.second};
+}
+
+// The 64-bit count of the build time from the texts of __DATE__ ("Dec 24
+// 2026", a day below 10 after a space: "Dec  4 2026") and __TIME__
+// ("15:04:05"), or none where either is not such a text of a real date and
+// time. The macros give the build machine's local time; GCC and clang give
+// UTC where SOURCE_DATE_EPOCH is set.
+//   constexpr auto built = epocha::read_compile_time(__DATE__, __TIME__);
+[[nodiscard]] constexpr std::optional<std::int64_t> read_compile_time(std::string_view date,
+                                                                      std::string_view time) noexcept {
+    std::int64_t t = 0;
+    if (core::read_build_time(date.data(), date.size(), time.data(), time.size(), &t) == 0)
+        return std::nullopt;
+    return t;
 }
 
 // A text of at most Capacity bytes held by value; nothing is allocated.
@@ -169,6 +241,30 @@ struct fixed_text {
     core::write_two_digits(n, text.bytes.data());
     text.length = 2;
     return text;
+}
+
+// The ISO 8601 text of 64-bit Unix time t, in the form of RFC 3339:
+//   iso_text(1234567890) == "2009-02-13T23:31:30Z"
+// Every count from first_time64 to last_time64 has one; any other gives
+// the empty text.
+[[nodiscard]] constexpr fixed_text<20> iso_text(std::int64_t t) noexcept {
+    fixed_text<20> text;
+    text.length = static_cast<std::uint8_t>(core::write_iso(t, text.bytes.data()));
+    return text;
+}
+
+// Reads the date-time of RFC 3339, strictly, and gives its 64-bit count:
+// yyyy-mm-dd, then "T", "t" or one space, hh:mm:ss (second 60 carries into
+// the next minute), an optional fraction ("." and one or more digits,
+// dropped toward the past), then "Z", "z" or an offset +hh:mm or -hh:mm,
+// which is taken away. The day must exist in its month and year, hours are
+// [00, 23] and minutes [00, 59] in the time and in the offset. Nothing may
+// stand before or after; any other text gives none.
+//   read_iso_time("2009-02-14T00:31:30.5+01:00") == 1234567890
+[[nodiscard]] constexpr std::optional<std::int64_t> read_iso_time(std::string_view s) noexcept {
+    std::int64_t t = 0;
+    if (core::read_iso(s.data(), s.size(), &t) == 0) return std::nullopt;
+    return t;
 }
 
 // Reads number text: leading spaces (code 32 only), an optional "+" or "-",

@@ -12,6 +12,12 @@
  * of such a year have the same days before them whether it ends in a leap
  * day or not, and four of them hold 1461 days. 1900-03-01 is a Thursday,
  * as 1970-01-01 is.
+ *
+ * Past that range the century rule enters. Read as unsigned, a 32-bit
+ * count runs from 1970 to 2106-02-07 06:28:15, and its days are counted
+ * from 1968-03-01 the same way, with one day skipped where the four-year
+ * rule would put 2100-02-29. A 64-bit count covers the years 0000 to 9999,
+ * the whole Gregorian rule, in 400-year cycles of 146097 days.
  */
 #ifndef EPOCHA_CORE_CALENDAR_H
 #define EPOCHA_CORE_CALENDAR_H
@@ -29,6 +35,12 @@
 /* The last step of the range, that of 2^31 - 1, and its day. */
 #define EPOCHA_CORE_LAST_STEP UINT32_C(33995115)
 #define EPOCHA_CORE_LAST_DAY 50363U
+/* Unsigned counts: the steps from 1968-03-01 to 1970-01-01 (671 days), the
+ * last step, that of 2^32 - 1, and the day of 2100-03-01, all counted from
+ * 1968-03-01. */
+#define EPOCHA_CORE_UNSIGNED_STEPS_TO_START UINT32_C(452925)
+#define EPOCHA_CORE_UNSIGNED_LAST_STEP UINT32_C(34007356)
+#define EPOCHA_CORE_DAY_OF_2100_03_01 48212U
 
 EPOCHA_CORE_BEGIN
 
@@ -40,6 +52,12 @@ EPOCHA_CORE_ASSERT(last_step,
 EPOCHA_CORE_ASSERT(steps_per_day,
                    (uint32_t)EPOCHA_CORE_STEPS_PER_DAY * 128U == (uint32_t)EPOCHA_SECONDS_PER_DAY);
 EPOCHA_CORE_ASSERT(same_weekday, EPOCHA_CORE_DAYS_TO_1970 % 7 == 0);
+EPOCHA_CORE_ASSERT(unsigned_steps, EPOCHA_CORE_UNSIGNED_STEPS_TO_START == 671U * EPOCHA_CORE_STEPS_PER_DAY &&
+                                       EPOCHA_CORE_UNSIGNED_STEPS_TO_START + (UINT32_C(0xFFFFFFFF) >> 7) ==
+                                           EPOCHA_CORE_UNSIGNED_LAST_STEP);
+/* 2100-03-01: 132 years of 365 days from 1968-03-01 and the 32 leap days
+ * of 1972 to 2096. */
+EPOCHA_CORE_ASSERT(day_of_2100, EPOCHA_CORE_DAY_OF_2100_03_01 == 132U * 365U + 32U);
 
 /* The record of calendar fields: six uint16_t year, month, day, hour,
  * minute and second, in this order. An interface that has its own names
@@ -67,7 +85,7 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int is_leap(uint32_t year) {
 /* ---- Unpacking */
 
 typedef struct split_count {
-    value16 day;   /* [652, 50363] from 1900-03-01 */
+    value16 day;   /* [652, 50363] from 1900-03-01; unsigned: [671, 50381] from 1968-03-01 */
     value16 steps; /* [0, 674]: 128-second steps into the day */
     value8 low;    /* [0, 127]: seconds after them */
 } split_count;
@@ -75,16 +93,19 @@ typedef struct split_count {
 #if EPOCHA_PATH != EPOCHA_PATH_8BIT
 /* The day of the steps: steps * 50903317 / 2^35, the 35 split as the high
  * word of the product and 3 more. */
-EPOCHA_CORE_EXACT_QUOTIENT(day_of_steps, 675U, EPOCHA_CORE_LAST_STEP, 50903317U, 35, 64);
-EPOCHA_CORE_ASSERT(day_of_steps_bounded, (EPOCHA_CORE_LAST_STEP >> 16) + (50903317U >> 16) + 1U <= 0x10000U);
+EPOCHA_CORE_EXACT_QUOTIENT(day_of_steps, 675U, EPOCHA_CORE_UNSIGNED_LAST_STEP, 50903317U, 35, 64);
+EPOCHA_CORE_ASSERT(day_of_steps_bounded,
+                   (EPOCHA_CORE_UNSIGNED_LAST_STEP >> 16) + (50903317U >> 16) + 1U <= 0x10000U);
 #endif
 
-/* The day that holds t, floored, and the steps and seconds into it. */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION split_count split(int32_t t) {
-    uint32_t const from_start = (uint32_t)t ^ UINT32_C(0x80000000); /* t + 2^31 */
+/* The day that holds a count, floored, and the steps and seconds into it:
+ * from_start is the count's seconds from its range's start, and
+ * steps_to_start the 128-second steps from the day 0 of the range to that
+ * start, EPOCHA_CORE_STEPS_TO_START or EPOCHA_CORE_UNSIGNED_STEPS_TO_START. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION split_count split_from(uint32_t from_start, uint32_t steps_to_start) {
     value8 const low = (value8)(from_start & 127U);
 #if EPOCHA_PATH == EPOCHA_PATH_8BIT
-    /* The steps, (from_start >> 7) + EPOCHA_CORE_STEPS_TO_START, are
+    /* The steps, (from_start >> 7) + steps_to_start, are
      * needed only as their value over 2^10 and their low 16 bits, and each
      * comes from whole bytes of from_start and a shift by one: an 8-bit
      * processor moves whole bytes, where it shifts 32 bits by 7 or 10 one
@@ -93,10 +114,10 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION split_count split(int32_t t) {
      * 2^16 rounded down, is at most 3 short of the day; the steps left over
      * are then below 4 * 675 and fit 16 bits, so their low 16 bits are all
      * of them. */
-    uint16_t const top = (uint16_t)(((uint16_t)(from_start >> 16) >> 1) +
-                                    (EPOCHA_CORE_STEPS_TO_START >> 10)); /* [430, 33197] */
-    uint16_t const low_steps = (uint16_t)((uint16_t)(from_start >> 8) * 2U +
-                                          (uint32_t)((value8)from_start >> 7) + EPOCHA_CORE_STEPS_TO_START);
+    uint16_t const top =
+        (uint16_t)(((uint16_t)(from_start >> 16) >> 1) + (steps_to_start >> 10)); /* [430, 33209] */
+    uint16_t const low_steps =
+        (uint16_t)((uint16_t)(from_start >> 8) * 2U + (uint32_t)((value8)from_start >> 7) + steps_to_start);
     uint16_t day = (uint16_t)(top + product16_high(top, 33884U));
     uint16_t rest = (uint16_t)(low_steps - (uint16_t)(day * EPOCHA_CORE_STEPS_PER_DAY));
     while (rest >= EPOCHA_CORE_STEPS_PER_DAY) {
@@ -104,7 +125,7 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION split_count split(int32_t t) {
         ++day;
     }
 #else
-    uint32_t const steps = (from_start >> 7) + EPOCHA_CORE_STEPS_TO_START; /* [440684, 33995115] */
+    uint32_t const steps = (from_start >> 7) + steps_to_start; /* [440684, 34007356] */
     value16 const day = multiply_high(steps, 50903317U, 1) >> 3;
     value16 const rest = steps - day * EPOCHA_CORE_STEPS_PER_DAY;
 #endif
@@ -112,8 +133,13 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION split_count split(int32_t t) {
     return result;
 }
 
+/* The split of a signed count, from 1900-03-01. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION split_count split(int32_t t) {
+    return split_from((uint32_t)t ^ UINT32_C(0x80000000), EPOCHA_CORE_STEPS_TO_START); /* t + 2^31 */
+}
+
 typedef struct date {
-    value16 year;      /* [1900, 2079] */
+    value16 year;      /* [1900, 2079]; [0, 9999] of a 64-bit count */
     value8 month;      /* [1, 12] */
     value8 day;        /* [1, 31] */
     value16 march_day; /* [0, 365]: the day of its March year, March 1 first */
@@ -146,9 +172,8 @@ EPOCHA_CORE_TABLE uint32_t month_and_day_of_march_day[366] = {
 #undef EPOCHA_CORE_DAY
 #endif
 
-#if EPOCHA_PATH == EPOCHA_PATH_32BIT_WIDE || EPOCHA_PATH == EPOCHA_PATH_64BIT
 EPOCHA_CORE_EXACT_QUOTIENT(year_of_quarters, 1461U, UINT32_C(4) * 65535U + 3U, 2939745U, 32, 64);
-#else
+#if EPOCHA_PATH == EPOCHA_PATH_8BIT || EPOCHA_PATH == EPOCHA_PATH_32BIT
 EPOCHA_CORE_EXACT_QUOTIENT(four_years_of_day, 1461U, 65535U, 45934U, 26, 32);
 EPOCHA_CORE_EXACT_QUOTIENT(year_of_quarters_in_four, 1461U, 4U * 1460U + 3U, 2871U, 22, 32);
 #endif
@@ -165,11 +190,41 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint16_t days_before_march_month(uint16_
     return (uint16_t)((uint16_t)(month * 979U - 2919U) >> 5);
 }
 
-/* The date of a day counted from 1900-03-01, for every day up to 65535
- * (2079-06-06). Four March years hold 1461 days, the last of them ending in
- * a leap day, so the year of a day is the quotient of 4 * day + 3 by 1461,
- * and the day of that year a quarter of the rest. */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION date date_of_day(value16 day) {
+/* The date of day [0, 365] of a March year: its month and day of the
+ * month, and its year, the March year's or, for January and February, the
+ * one after (march_year may be 2^16 - 1 or 2^32 - 1 for the year -1, the
+ * sum wraps to 0). */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION date date_in_march_year(value16 march_year, value16 march_day) {
+    /* January and February close the March year before; as a number, not
+     * a branch, which random dates would mispredict. */
+    value8 const next_year = (value8)(march_day >= 306U); /* January 1 is day 306 */
+#if EPOCHA_PATH == EPOCHA_PATH_64BIT
+    uint32_t const month_and_day = month_and_day_of_march_day[march_day];
+    value8 const month = (value8)(month_and_day & 0xFFU);
+    value8 const day_of_month = (value8)(month_and_day >> 16);
+#elif EPOCHA_PATH == EPOCHA_PATH_32BIT || EPOCHA_PATH == EPOCHA_PATH_32BIT_WIDE
+    /* The month from March (3) to February (14) in the high half, and the
+     * day of the month times 2141 in the low one. */
+    uint32_t const months = product16(march_day, 2141U) + UINT32_C(197913);
+    value8 const month = (value8)((months >> 16) - 12U * next_year);                             /* [1, 12] */
+    value8 const day_of_month = (value8)((product16_high((uint16_t)months, 31345U) >> 10) + 1U); /* [1, 31] */
+#else
+    /* On an 8-bit processor, the day of the month from the days before the
+     * month, a product of 8 by 16 bits, in place of a second 16 x 16. */
+    value8 const march_month = (value8)((product16(march_day, 2141U) + UINT32_C(197913)) >> 16); /* [3, 14] */
+    value8 const day_of_month = (value8)(march_day - days_before_march_month(march_month) + 1U);
+    value8 const month = (value8)(march_month - 12U * next_year);
+#endif
+    date const result = {(value16)(march_year + next_year), month, day_of_month, march_day};
+    return result;
+}
+
+/* The date of a day counted from March 1 of base_year, a multiple of 4
+ * (1900 or 1968), for every day up to 65535 on which the four-year rule
+ * holds. Four March years hold 1461 days, the last of them ending in a leap
+ * day, so the year of a day is the quotient of 4 * day + 3 by 1461, and the
+ * day of that year a quarter of the rest. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION date date_of_day(value16 day, value16 base_year) {
 #if EPOCHA_PATH == EPOCHA_PATH_32BIT_WIDE || EPOCHA_PATH == EPOCHA_PATH_64BIT
     uint32_t const quarters = 4U * day + 3U;                    /* [3, 262143] */
     value16 const years = multiply_high(quarters, 2939745U, 0); /* [0, 179] */
@@ -194,28 +249,7 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION date date_of_day(value16 day) {
         ++years;
     }
 #endif
-    /* January and February close the March year before; as a number, not
-     * a branch, which random dates would mispredict. */
-    value8 const next_year = (value8)(march_day >= 306U); /* January 1 is day 306 */
-#if EPOCHA_PATH == EPOCHA_PATH_64BIT
-    uint32_t const month_and_day = month_and_day_of_march_day[march_day];
-    value8 const month = (value8)(month_and_day & 0xFFU);
-    value8 const day_of_month = (value8)(month_and_day >> 16);
-#elif EPOCHA_PATH == EPOCHA_PATH_32BIT || EPOCHA_PATH == EPOCHA_PATH_32BIT_WIDE
-    /* The month from March (3) to February (14) in the high half, and the
-     * day of the month times 2141 in the low one. */
-    uint32_t const months = product16(march_day, 2141U) + UINT32_C(197913);
-    value8 const month = (value8)((months >> 16) - 12U * next_year);                             /* [1, 12] */
-    value8 const day_of_month = (value8)((product16_high((uint16_t)months, 31345U) >> 10) + 1U); /* [1, 31] */
-#else
-    /* On an 8-bit processor, the day of the month from the days before the
-     * month, a product of 8 by 16 bits, in place of a second 16 x 16. */
-    value8 const march_month = (value8)((product16(march_day, 2141U) + UINT32_C(197913)) >> 16); /* [3, 14] */
-    value8 const day_of_month = (value8)(march_day - days_before_march_month(march_month) + 1U);
-    value8 const month = (value8)(march_month - 12U * next_year);
-#endif
-    date const result = {(value16)(1900U + years + next_year), month, day_of_month, march_day};
-    return result;
+    return date_in_march_year((value16)(base_year + years), march_day);
 }
 
 /* The fields of a split count and the date of its day. */
@@ -228,10 +262,10 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION fields fields_of(split_count s, date d) 
     uint16_t const in_hour = (uint16_t)((uint16_t)(sixteenths - hour * 225U) * 16U + (s.low & 15U));
     uint16_t const minute = (uint16_t)(product16_high(in_hour, 4370U) >> 2);
 #else
-    uint32_t const second = s.steps * 128U + s.low; /* [0, 86399] */
-    uint32_t const hour = second * 37283U >> 27;    /* [0, 23] */
-    uint32_t const in_hour = second - hour * 3600U; /* [0, 3599] */
-    uint32_t const minute = in_hour * 2185U >> 17;  /* [0, 59] */
+    uint32_t const second = s.steps * 128U + s.low;                                         /* [0, 86399] */
+    uint32_t const hour = second * 37283U >> 27;                                            /* [0, 23] */
+    uint32_t const in_hour = second - hour * 3600U;                                         /* [0, 3599] */
+    uint32_t const minute = in_hour * 2185U >> 17;                                          /* [0, 59] */
 #endif
     fields const f = {(uint16_t)d.year, (uint16_t)d.month, (uint16_t)d.day,
                       (uint16_t)hour,   (uint16_t)minute,  (uint16_t)(in_hour - minute * 60U)};
@@ -248,7 +282,7 @@ typedef struct day_facts {
 /* The fields of a count, and its day_facts. */
 EPOCHA_CORE_STEP_FUNCTION fields unpack_with_facts(int32_t t, day_facts* facts) {
     split_count const s = split(t);
-    date const d = date_of_day(s.day);
+    date const d = date_of_day(s.day, 1900U);
     facts->day = s.day;
     facts->march_day = d.march_day;
     return fields_of(s, d);
@@ -259,6 +293,17 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION fields unpack(int32_t t) {
     day_facts facts = {0, 0};
     return unpack_with_facts(t, &facts);
 }
+/* The fields of an unsigned count, from 1970-01-01 00:00:00 to 2106-02-07
+ * 06:28:15. From 2100-03-01 on the four-year rule's days run one behind
+ * the calendar's, as it puts a February 29 in 2100, so a day is skipped
+ * there: one comparison, where the century rule in full would cost a
+ * product and more. */
+EPOCHA_CORE_FUNCTION fields unpack_unsigned(uint32_t t) {
+    split_count s = split_from(t, EPOCHA_CORE_UNSIGNED_STEPS_TO_START);
+    s.day = (value16)(s.day + (value16)(s.day >= EPOCHA_CORE_DAY_OF_2100_03_01)); /* [671, 50382] */
+    return fields_of(s, date_of_day(s.day, 1968U));
+}
+
 #if EPOCHA_PATH == EPOCHA_PATH_8BIT
 EPOCHA_CORE_EXACT_QUOTIENT(hour_of_sixteenths, 225U, 5399U, 4661U, 20, 32);
 EPOCHA_CORE_EXACT_QUOTIENT(minute_of_in_hour, 60U, 3599U, 4370U, 18, 32);
@@ -316,8 +361,9 @@ EPOCHA_CORE_FUNCTION uint16_t days_before_month(uint16_t month, uint32_t year) {
 }
 #endif
 
-/* The days from 1970-01-01 to January 1 of a year from 1901 to 2038,
- * counted from 1900 [1, 138], as a signed 16-bit number modulo 2^16: 365 a
+/* The days from 1970-01-01 to January 1 of a year from 1901 to 2106,
+ * counted from 1900 [1, 206], as a 16-bit number modulo 2^16 (signed before
+ * 1970): 365 a
  * year and a leap day for each fourth year between, floor((year - 69) / 4)
  * = (year + 3) / 4 - 18. */
 EPOCHA_CORE_FUNCTION uint16_t days_before_year_from_1900(uint16_t from_1900) {
@@ -333,11 +379,12 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t sign_extended(uint16_t v) {
 EPOCHA_CORE_EXACT_QUOTIENT(years_of_months, 12U, 65534U, 43691U, 19, 32);
 
 #if EPOCHA_PATH != EPOCHA_PATH_8BIT
-/* pack() of the six fields' values, each below 2^16. Values in 32 bits,
- * not the record's 16, so that the compiler knows their widths from the
- * start and extends none of them again. */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int32_t pack_values(uint32_t year, uint32_t month, uint32_t day,
-                                                            uint32_t hour, uint32_t minute, uint32_t second) {
+/* pack_fields() of the six fields' values, each below 2^16. Values in 32
+ * bits, not the record's 16, so that the compiler knows their widths from
+ * the start and extends none of them again. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t pack_values(uint32_t year, uint32_t month, uint32_t day,
+                                                             uint32_t hour, uint32_t minute, uint32_t second,
+                                                             int unsigned_count) {
     if (month - 1U >= 13U) {
         if (month == 0) {
             year -= 1U; /* year 0 becomes -1 modulo 2^32 */
@@ -359,24 +406,32 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int32_t pack_values(uint32_t year, uint3
      * product and one shift of a signed number. */
     uint32_t const days_of_years = floor_quarter(year * 1461U - UINT32_C(2878169)); /* y: [-1971, 69026] */
 
-    uint32_t t = (days_of_years + day_of_year) * (uint32_t)EPOCHA_SECONDS_PER_DAY;
+    uint32_t days = days_of_years + day_of_year;
+    /* The four-year rule gives March 2100 and every month after it a day
+     * too many; the year as a signed number, so that -1 is before. */
+    if (unsigned_count)
+        days -= (uint32_t)(to_signed(year * 16U + month) > (int32_t)(UINT32_C(2100) * 16U + 2U));
+    uint32_t t = days * (uint32_t)EPOCHA_SECONDS_PER_DAY;
     t += hour * (uint32_t)EPOCHA_SECONDS_PER_HOUR;
     t += (uint16_t)(minute * 60U);
     t += second;
-    return to_signed(t);
+    return t;
 }
 #endif
 
 /*
  * The count of the fields modulo 2^32, exact for the fields of every signed
- * 32-bit count. Months 1 to 13 have their days before them (13 the whole
- * year); any other month is first carried into the year, so that no table
- * entry outside the twelve months and the year is read. The day of the
- * year (day - 1 plus the days of the months before) and minute * 60 are
- * formed modulo 2^16, and everything summed into the count wraps modulo
- * 2^32.
+ * 32-bit count, or with unsigned_count of every unsigned one. Months 1 to
+ * 13 have their days before them (13 the whole year); any other month is
+ * first carried into the year, so that no table entry outside the twelve
+ * months and the year is read. The day of the year (day - 1 plus the days
+ * of the months before) and minute * 60 are formed modulo 2^16, and
+ * everything summed into the count wraps modulo 2^32. The leap rule is the
+ * four-year one; with unsigned_count, 2100 is a common year, so that within
+ * those widths the count is the Gregorian one for a year (the month
+ * carried into it) up to 2199.
  */
-EPOCHA_CORE_FUNCTION int32_t pack(fields f) {
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t pack_fields(fields f, int unsigned_count) {
 #if EPOCHA_PATH == EPOCHA_PATH_8BIT
     /* The year is kept modulo 2^16, and `over` says by how many 2^16
      * years it went past: 65536 years are a whole number of four-year
@@ -403,7 +458,9 @@ EPOCHA_CORE_FUNCTION int32_t pack(fields f) {
      * 1970, 719543. */
     uint32_t t;
     uint16_t const from_1900 = (uint16_t)(year - 1900U);
-    if ((uint16_t)(from_1900 - 1U) < 138U && over == 0) {
+    if (unsigned_count && (uint16_t)(from_1900 - 70U) < 137U && over == 0) {
+        t = days_before_year_from_1900(from_1900); /* 1970 to 2106 */
+    } else if (!unsigned_count && (uint16_t)(from_1900 - 1U) < 138U && over == 0) {
         t = sign_extended(days_before_year_from_1900(from_1900));
     } else {
         t = product16(year, 365U);
@@ -412,14 +469,23 @@ EPOCHA_CORE_FUNCTION int32_t pack(fields f) {
         if (over != 0) t += over > 0 ? UINT32_C(23937024) : 0U - UINT32_C(23937024);
     }
     t += day_of_year;
+    if (unsigned_count && over >= 0 && (over > 0 || year > 2100U || (year == 2100U && month > 2U))) --t;
     t = t * 24U + f.hour;
     t *= 3600U;
     t += (uint16_t)(f.minute * 60U);
     t += f.second;
-    return to_signed(t);
+    return t;
 #else
-    return pack_values(f.year, f.month, f.day, f.hour, f.minute, f.second);
+    return pack_values(f.year, f.month, f.day, f.hour, f.minute, f.second, unsigned_count);
 #endif
+}
+
+EPOCHA_CORE_FUNCTION int32_t pack(fields f) {
+    return to_signed(pack_fields(f, 0));
+}
+
+EPOCHA_CORE_FUNCTION uint32_t pack_unsigned(fields f) {
+    return pack_fields(f, 1);
 }
 
 /* ---- Fields of any value, as timegm takes them */
@@ -455,22 +521,14 @@ EPOCHA_CORE_FUNCTION int64_t days_to_march_year(uint32_t y) {
  * range. */
 #define EPOCHA_CORE_FAR_YEARS INT64_C(16777216)
 
-/* The count of fields of any value, with tm_year counted from 1900 and
- * tm_mon from 0 as struct tm counts them, carried as timegm carries them
- * (a month outside [0, 11] moves into the years before or after, the rest
- * add linearly), in the proleptic Gregorian calendar; or -1 where that
- * count lies outside the signed 32-bit range. */
-EPOCHA_CORE_OUT_OF_LINE_FUNCTION int32_t count_of_any_fields(int32_t year, int32_t month, int32_t day,
-                                                             int32_t hour, int32_t minute, int32_t second) {
+/* The days from 1970-01-01 to the first day of a month of any value,
+ * counted from 0, of a year within EPOCHA_CORE_FAR_YEARS of 1970, in the
+ * proleptic Gregorian calendar: a month outside [0, 11] moves into the
+ * years before or after, as timegm moves it. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int64_t days_to_month(int64_t year, int32_t month) {
     int32_t const carried = floor_twelfth(month);
     int32_t const month_index = to_signed((uint32_t)month - (uint32_t)carried * 12U); /* [0, 11] */
-    int64_t const full_year = (int64_t)year + 1900 + carried;
-
-    /* The time of day and the days, however large: |seconds| < 2^48. */
-    int64_t const seconds = (int64_t)second + (int64_t)minute * 60 + (int64_t)hour * 3600 +
-                            ((int64_t)day - 1) * EPOCHA_SECONDS_PER_DAY;
-    if (full_year < 1970 - EPOCHA_CORE_FAR_YEARS || full_year > 1970 + EPOCHA_CORE_FAR_YEARS) return -1;
-
+    int64_t const full_year = year + carried;
     /* The March year and its month, 3 (March) to 14 (February). */
     int64_t const march_year = month_index < 2 ? full_year - 1 : full_year;
     uint16_t const march_month = (uint16_t)(month_index < 2 ? month_index + 13 : month_index + 1);
@@ -478,9 +536,26 @@ EPOCHA_CORE_OUT_OF_LINE_FUNCTION int32_t count_of_any_fields(int32_t year, int32
         days_to_march_year((uint32_t)(march_year + (int64_t)EPOCHA_CORE_CYCLE_YEARS)) -
         days_to_march_year(UINT32_C(1969) + EPOCHA_CORE_CYCLE_YEARS);
     /* 1969-03-01 is 306 days before 1970-01-01. */
-    int64_t const days = days_of_years + days_before_march_month(march_month) - 306;
+    return days_of_years + days_before_march_month(march_month) - 306;
+}
 
-    int64_t const t = days * EPOCHA_SECONDS_PER_DAY + seconds;
+/* The count of fields of any value, with tm_year counted from 1900 and
+ * tm_mon from 0 as struct tm counts them, carried as timegm carries them
+ * (a month outside [0, 11] moves into the years before or after, the rest
+ * add linearly), in the proleptic Gregorian calendar; or -1 where that
+ * count lies outside the signed 32-bit range. */
+EPOCHA_CORE_OUT_OF_LINE_FUNCTION int32_t count_of_any_fields(int32_t year, int32_t month, int32_t day,
+                                                             int32_t hour, int32_t minute, int32_t second) {
+    /* The year of the month carried in: the month moves it by at most
+     * 2^31 / 12 years either way. */
+    int64_t const full_year = (int64_t)year + 1900 + floor_twelfth(month);
+
+    /* The time of day and the days, however large: |seconds| < 2^48. */
+    int64_t const seconds = (int64_t)second + (int64_t)minute * 60 + (int64_t)hour * 3600 +
+                            ((int64_t)day - 1) * EPOCHA_SECONDS_PER_DAY;
+    if (full_year < 1970 - EPOCHA_CORE_FAR_YEARS || full_year > 1970 + EPOCHA_CORE_FAR_YEARS) return -1;
+
+    int64_t const t = days_to_month((int64_t)year + 1900, month) * EPOCHA_SECONDS_PER_DAY + seconds;
     if (t < INT32_MIN || t > INT32_MAX) return -1;
     return (int32_t)t;
 }
@@ -505,6 +580,76 @@ EPOCHA_CORE_FUNCTION int32_t count_of_tm_fields(int32_t year, int32_t month, int
         return t;
     }
     return count_of_any_fields(year, month, day, hour, minute, second);
+}
+
+/* ---- 64-bit counts, for the years 0000 to 9999 */
+
+/* 0000-01-01 00:00:00 and 9999-12-31 23:59:59. */
+#define EPOCHA_CORE_FIRST_TIME64 (-INT64_C(62167219200))
+#define EPOCHA_CORE_LAST_TIME64 INT64_C(253402300799)
+/* The last 128-second step from the first time, and the last day. */
+#define EPOCHA_CORE_LAST_STEP64 UINT32_C(2465386874)
+#define EPOCHA_CORE_LAST_DAY64 UINT32_C(3652424)
+/* The days from (-400)-03-01, the start of a 400-year cycle, to 0000-01-01:
+ * a cycle less January and February of the leap year 0. */
+#define EPOCHA_CORE_DAYS_TO_YEAR_0 (146097U - 60U)
+
+EPOCHA_CORE_ASSERT(last_step64, (uint64_t)(EPOCHA_CORE_LAST_TIME64 - EPOCHA_CORE_FIRST_TIME64) >> 7 ==
+                                        EPOCHA_CORE_LAST_STEP64 &&
+                                    EPOCHA_CORE_LAST_STEP64 / 675U == EPOCHA_CORE_LAST_DAY64);
+/* The day of a step, and the 400-year cycle of 4 * day + 3 (the cycles
+ * counted from (-400)-03-01); then, as in date_of_day, the year in the
+ * century from year_of_quarters. */
+EPOCHA_CORE_EXACT_QUOTIENT(day_of_steps64, 675U, EPOCHA_CORE_LAST_STEP64, UINT32_C(3257812231), 41, 64);
+EPOCHA_CORE_EXACT_QUOTIENT(cycle_of_quarters, 146097U,
+                           (EPOCHA_CORE_LAST_DAY64 + EPOCHA_CORE_DAYS_TO_YEAR_0) * 4U + 3U, 15051803U, 41,
+                           64);
+EPOCHA_CORE_ASSERT(cycle_of_quarters_bounded,
+                   (((EPOCHA_CORE_LAST_DAY64 + EPOCHA_CORE_DAYS_TO_YEAR_0) * 4U + 3U) >> 16) +
+                           (15051803U >> 16) + 1U <=
+                       0x10000U);
+
+/* The fields of a 64-bit count in [EPOCHA_CORE_FIRST_TIME64,
+ * EPOCHA_CORE_LAST_TIME64], into *out, and 1; any other count gives 0 and
+ * leaves *out alone. The seconds from 0000-01-01 are below 2^39, so their
+ * 128-second steps fit 32 bits, and all the rest is 32-bit arithmetic. */
+EPOCHA_CORE_FUNCTION int unpack64(int64_t t, fields* out) {
+    if (t < EPOCHA_CORE_FIRST_TIME64 || t > EPOCHA_CORE_LAST_TIME64) return 0;
+    uint64_t const from_start = (uint64_t)t - (uint64_t)EPOCHA_CORE_FIRST_TIME64;
+    uint32_t const steps = (uint32_t)(from_start >> 7);
+    uint32_t const day = multiply_high(steps, UINT32_C(3257812231), 0) >> 9; /* [0, 3652424] */
+    split_count const s = {0, (value16)(steps - day * 675U), (value8)(from_start & 127U)};
+
+    /* Four times the day and 3, over 146097, is the cycle, and the rest
+     * over 4 the day of its century; the same again with 1461 is the year
+     * of the century and the day of that year. r | 3 is 4 * (r / 4) + 3. */
+    uint32_t const quarters = (day + EPOCHA_CORE_DAYS_TO_YEAR_0) * 4U + 3U;
+    uint32_t const centuries = multiply_high(quarters, 15051803U, 1) >> 9; /* [3, 103] */
+    uint32_t const in_century = (quarters - centuries * 146097U) | 3U;     /* [3, 146099] */
+    uint32_t const years = multiply_high(in_century, 2939745U, 1);         /* [0, 99] */
+    uint32_t const march_day = (in_century - years * 1461U) >> 2;          /* [0, 365] */
+    /* The March year less 400; 2^32 - 1 for January and February of year 0. */
+    uint32_t const march_year = centuries * 100U + years - 400U;
+    *out = fields_of(s, date_in_march_year((value16)march_year, (value16)march_day));
+    return 1;
+}
+
+/* The count of fields of every value, exact: six 16-bit fields reach no
+ * further than the year 70996, 2^41 seconds. */
+EPOCHA_CORE_FUNCTION int64_t pack64(fields f) {
+    int64_t const days = days_to_month((int64_t)f.year, (int32_t)f.month - 1) + (int64_t)f.day - 1;
+    return days * EPOCHA_SECONDS_PER_DAY + (int64_t)((uint32_t)f.hour * 3600U) +
+           (int64_t)((uint32_t)f.minute * 60U + f.second);
+}
+
+/* The fields of the one time T with start <= T < start + 2^32 and T = count
+ * modulo 2^32, as unpack64 gives them. A start past the last time has no
+ * T in range, and any other start plus less than 2^32 stays far from
+ * INT64_MAX. */
+EPOCHA_CORE_FUNCTION int unpack_since(uint32_t count, int64_t start, fields* out) {
+    if (start > EPOCHA_CORE_LAST_TIME64) return 0;
+    uint32_t const ahead = count - (uint32_t)((uint64_t)start & 0xFFFFFFFFU);
+    return unpack64(start + (int64_t)ahead, out);
 }
 
 EPOCHA_CORE_END

@@ -189,6 +189,34 @@ EPOCHA_CORE_FUNCTION void write_date(int32_t t, char* out) {
     put_two_digits(out + 22, (value8)(f.year - century * 100U));
 }
 
+/* The four digits of a year [0, 9999]. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void put_year(char* at, value16 year) {
+    value8 const century = (value8)(product16(year, 5243U) >> 19);
+    put_two_digits(at, century);
+    put_two_digits(at + 2, (value8)(year - century * 100U));
+}
+
+/* The ISO 8601 text of a 64-bit count in the form of RFC 3339,
+ * "yyyy-mm-ddThh:mm:ssZ", 20 characters; where the count lies outside the
+ * years 0000 to 9999, nothing, and 0. */
+EPOCHA_CORE_FUNCTION size_t write_iso(int64_t t, char* out) {
+    fields f = {0, 0, 0, 0, 0, 0};
+    if (!unpack64(t, &f)) return 0;
+    put_year(out, f.year);
+    out[4] = '-';
+    put_two_digits(out + 5, (value8)f.month);
+    out[7] = '-';
+    put_two_digits(out + 8, (value8)f.day);
+    out[10] = 'T';
+    put_two_digits(out + 11, (value8)f.hour);
+    out[13] = ':';
+    put_two_digits(out + 14, (value8)f.minute);
+    out[16] = ':';
+    put_two_digits(out + 17, (value8)f.second);
+    out[19] = 'Z';
+    return 20;
+}
+
 /* ---- Reading */
 
 /* The value of a hexadecimal digit, 16 for any other byte; bytes above 127
@@ -329,6 +357,124 @@ EPOCHA_CORE_FUNCTION int32_t read_number(char const* s, size_t length) {
     if (invalid) return 0;
     if (negative) value = 0U - value;
     return to_signed(value);
+}
+
+/* The value of the two decimal digits at p, or 100 where either is no
+ * digit. */
+EPOCHA_CORE_FUNCTION value8 two_digits_value(char const* p) {
+    value8 const tens = decimal_digit_value(p[0]);
+    value8 const ones = decimal_digit_value(p[1]);
+    if (tens > 9U || ones > 9U) return 100U;
+    return (value8)(tens * 10U + ones);
+}
+
+/* The year of the four decimal digits at p, or 10000 where one is no
+ * digit. */
+EPOCHA_CORE_FUNCTION value16 year_value(char const* p) {
+    value8 const high = two_digits_value(p);
+    value8 const low = two_digits_value(p + 2);
+    if (high > 99U || low > 99U) return 10000U;
+    return (value16)(high * 100U + low);
+}
+
+/* Whether a year [0, 9999] is a leap year by the whole Gregorian rule:
+ * every fourth, but of the century years only every fourth. */
+EPOCHA_CORE_FUNCTION int is_gregorian_leap(value16 year) {
+    value16 const centuries = (value16)(product16(year, 5243U) >> 19);
+    return is_leap((value16)(centuries * 100U) == year ? centuries : year);
+}
+
+/* The days of month [1, 12] of a year [0, 9999]: a common year's from the
+ * days before the months, and February's by the Gregorian rule. */
+EPOCHA_CORE_FUNCTION value8 days_in_month(value8 month, value16 year) {
+    if (month == 2U) return (value8)(is_gregorian_leap(year) ? 29U : 28U);
+    return (value8)(days_before_month((uint16_t)(month + 1U), 1U) - days_before_month((uint16_t)month, 1U));
+}
+
+/* Whether the date and time of day are ones of the calendar: month [1,
+ * 12], a day that the month has in that year, hour [0, 23], minute [0, 59]
+ * and second [0, 60] (60 carries into the next minute when packed, as
+ * there are no leap seconds here). */
+EPOCHA_CORE_FUNCTION int is_calendar_time(fields f) {
+    return f.year <= 9999U && (uint16_t)(f.month - 1U) < 12U && f.day >= 1U &&
+           f.day <= days_in_month((value8)f.month, f.year) && f.hour <= 23U && f.minute <= 59U &&
+           f.second <= 60U;
+}
+
+/* The date-time of RFC 3339 in the `length` bytes at s, nothing before or
+ * after: yyyy-mm-dd, "T", "t" or a space, hh:mm:ss, an optional fraction
+ * ("." and one or more digits, dropped toward the past), and "Z", "z" or an
+ * offset +hh:mm or -hh:mm (hours [0, 23], minutes [0, 59]), which is taken
+ * away to give the count. The count into *out and 1; for any other text 0,
+ * and *out is left alone. */
+EPOCHA_CORE_FUNCTION int read_iso(char const* s, size_t length, int64_t* out) {
+    if (length < 20U) return 0;
+    fields const f = {(uint16_t)year_value(s),
+                      (uint16_t)two_digits_value(s + 5),
+                      (uint16_t)two_digits_value(s + 8),
+                      (uint16_t)two_digits_value(s + 11),
+                      (uint16_t)two_digits_value(s + 14),
+                      (uint16_t)two_digits_value(s + 17)};
+    if (s[4] != '-' || s[7] != '-' || (s[10] != 'T' && s[10] != 't' && s[10] != ' ') || s[13] != ':' ||
+        s[16] != ':' || !is_calendar_time(f))
+        return 0;
+    size_t at = 19;
+    if (s[at] == '.') {
+        size_t const first = ++at;
+        while (at < length && decimal_digit_value(s[at]) <= 9U) ++at;
+        if (at == first || at == length) return 0;
+    }
+    int32_t offset = 0;
+    char const zone = s[at];
+    if (zone == '+' || zone == '-') {
+        if (length - at != 6U || s[at + 3] != ':') return 0;
+        value8 const hours = two_digits_value(s + at + 1);
+        value8 const minutes = two_digits_value(s + at + 4);
+        if (hours > 23U || minutes > 59U) return 0;
+        offset = (int32_t)(hours * 60U + minutes) * 60;
+        if (zone == '-') offset = -offset;
+    } else if ((zone != 'Z' && zone != 'z') || length - at != 1U) {
+        return 0;
+    }
+    *out = pack64(f) - offset;
+    return 1;
+}
+
+/* The count of the build time from the texts of __DATE__, "Mmm dd yyyy"
+ * with a day below 10 after a space ("Dec  4 2026"), and __TIME__,
+ * "hh:mm:ss", each of its exact length: into *out, and 1; for any other
+ * texts 0, and *out is left alone. */
+EPOCHA_CORE_FUNCTION int read_build_time(char const* date_text, size_t date_length, char const* time_text,
+                                         size_t time_length, int64_t* out) {
+    if (date_length != 11U || time_length != 8U) return 0;
+    value8 month = 0;
+    for (value8 m = 0; m < 12U; ++m) {
+        char const* const name = EPOCHA_CORE_MONTH_NAMES[m];
+        if ((char)EPOCHA_CORE_READ_BYTE(name) == date_text[0] &&
+            (char)EPOCHA_CORE_READ_BYTE(name + 1) == date_text[1] &&
+            (char)EPOCHA_CORE_READ_BYTE(name + 2) == date_text[2])
+            month = (value8)(m + 1U);
+    }
+    /* A day of one digit stands after a space, one of two digits starts
+     * with 1, 2 or 3: never a leading zero. */
+    value8 day = 100U;
+    if (date_text[4] == ' ') {
+        value8 const digit = decimal_digit_value(date_text[5]);
+        if (digit >= 1U && digit <= 9U) day = digit;
+    } else if (date_text[4] != '0') {
+        day = two_digits_value(date_text + 4);
+    }
+    fields const f = {(uint16_t)year_value(date_text + 7),
+                      (uint16_t)month,
+                      (uint16_t)day,
+                      (uint16_t)two_digits_value(time_text),
+                      (uint16_t)two_digits_value(time_text + 3),
+                      (uint16_t)two_digits_value(time_text + 6)};
+    if (date_text[3] != ' ' || date_text[6] != ' ' || time_text[2] != ':' || time_text[5] != ':' ||
+        !is_calendar_time(f))
+        return 0;
+    *out = pack64(f);
+    return 1;
 }
 
 EPOCHA_CORE_END
