@@ -48,12 +48,15 @@ class Epocha {
         return this.#module.pack();
     }
 
-    // The 24-character date text of Unix time t. It is plain ASCII, so each
-    // byte is its character.
-    format(t) {
-        const length = this.#module.format(t);
-        return String.fromCharCode.apply(null, this.#text.subarray(0, length));
-    }
+    // The 24-character date text of Unix time t.
+    format(t) { return this.#ascii(this.#module.format(t)); }
+
+    // The ISO 8601 text of Unix time t, "2009-02-13T23:31:30Z".
+    iso(t) { return this.#ascii(this.#module.iso(t)); }
+
+    // The ISO 8601 text of t's 32 bits read as an unsigned count: for -1,
+    // 4294967295, "2106-02-07T06:28:15Z".
+    iso_unsigned(t) { return this.#ascii(this.#module.iso_unsigned(t)); }
 
     // The fields of cal2epo's columns, "mm/dd/[cc]yy" and "hh:mm:ss".
     read_date_and_time(date, time) {
@@ -73,6 +76,10 @@ class Epocha {
         const f = this.#fields;
         return {year: f[0], month: f[1], day: f[2], hour: f[3], minute: f[4], second: f[5]};
     }
+
+    // The first `length` bytes of the text area, a text of the library's. It
+    // is plain ASCII, so each byte is its character.
+    #ascii(length) { return String.fromCharCode.apply(null, this.#text.subarray(0, length)); }
 
     // Writes text into the text area from `at`; returns its length in bytes.
     // Where it does not fit, throws a RangeError before the module is asked

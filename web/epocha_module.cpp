@@ -7,7 +7,7 @@
 // little-endian unsigned 16-bit values, year first, which the page reads as
 // a Uint16Array. Every function works on these two areas and its arguments
 // only, so the page holds no calendar of its own: the fields, the date text
-// with its names and every count come from here.
+// with its names, the ISO 8601 texts and every count come from here.
 #include "cal2epo/date_columns.hpp"
 
 #include <epocha/unix_time.hpp>
@@ -50,6 +50,13 @@ std::string_view text_part(std::uint32_t from, std::uint32_t length) noexcept {
     return {text.data() + from, length};
 }
 
+// Writes s, a text of the library (at most a few dozen bytes), at the
+// start of the text area; returns its length.
+std::uint32_t put_text(std::string_view s) noexcept {
+    for (std::size_t i = 0; i < s.size(); ++i) text[i] = s[i];
+    return static_cast<std::uint32_t>(s.size());
+}
+
 }  // namespace
 
 extern "C" {
@@ -85,9 +92,19 @@ extern "C" {
 
 // The date text of t into the text area; returns its length (24).
 [[clang::export_name("format")]] std::uint32_t format(std::int32_t t) noexcept {
-    epocha::fixed_text<24> const date = epocha::format_time(t);
-    for (std::size_t i = 0; i < date.length; ++i) text[i] = date.bytes[i];
-    return date.length;
+    return put_text(epocha::format_time(t).view());
+}
+
+// The ISO 8601 text of t into the text area, as "2009-02-13T23:31:30Z";
+// returns its length (20).
+[[clang::export_name("iso")]] std::uint32_t iso(std::int32_t t) noexcept {
+    return put_text(epocha::iso_text(t).view());
+}
+
+// The ISO 8601 text of t's 32 bits read as an unsigned count into the text
+// area: -1 is 4294967295, "2106-02-07T06:28:15Z". Returns its length (20).
+[[clang::export_name("iso_unsigned")]] std::uint32_t iso_unsigned(std::int32_t t) noexcept {
+    return put_text(epocha::iso_text(static_cast<std::uint32_t>(t)).view());
 }
 
 // cal2epo's columns: the date in the first `date_length` bytes of the text

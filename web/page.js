@@ -29,12 +29,23 @@ function date_of(f) {
 
 const same_fields = (a, b) => field_names.every((name) => a[name] === b[name]);
 
+// The ISO 8601 text of count t beside its date text; where t is negative,
+// also that of the same 32 bits read as an unsigned count, on a line that
+// only a negative count shows.
+function show_iso(epocha, prefix, t) {
+    $(`${prefix}-iso`).textContent = epocha.iso(t);
+    const negative = t < 0;
+    $(`${prefix}-unsigned`).textContent = negative ? epocha.iso_unsigned(t) : '';
+    $(`${prefix}-unsigned-line`).hidden = !negative;
+}
+
 function show_count(epocha, show_fields) {
     const t = epocha.read_number($('count').value);
     const fields = epocha.unpack(t);
     $('count-read').textContent = t;
     show_fields(fields);
     $('count-formatted').textContent = epocha.format(t);
+    show_iso(epocha, 'count', t);
     $('count-repacked').textContent = epocha.pack(fields);
 }
 
@@ -44,6 +55,7 @@ function show_packed(epocha, prefix, fields) {
     const t = epocha.pack(fields);
     $(`${prefix}-repacked`).textContent = t;
     $(`${prefix}-means`).textContent = epocha.format(t);
+    show_iso(epocha, prefix, t);
     const note = $(`${prefix}-note`);
     note.hidden = same_fields(fields, epocha.unpack(t));
     note.textContent =
@@ -62,7 +74,7 @@ function guarded(section, update) {
             error.hidden = true;
         } catch (e) {
             for (const shown of section.querySelectorAll('output, td')) shown.textContent = '';
-            for (const note of section.querySelectorAll('.note')) note.hidden = true;
+            for (const hideable of section.querySelectorAll('.note, .negative-only')) hideable.hidden = true;
             error.textContent = `No result for this input: ${e.message}.`;
             error.hidden = false;
         }
@@ -100,6 +112,7 @@ function show_range(epocha) {
     $('past-date').textContent = date_of(past);
     $('past-count').textContent = t;
     $('past-formatted').textContent = epocha.format(t);
+    $('past-unsigned').textContent = epocha.iso_unsigned(t);
 }
 
 async function start() {

@@ -281,7 +281,7 @@ TEST(Count64, PackFieldsOfEveryScale) {
         EXPECT_EQ(pack_time64(f), calendar_count(f));
     }
     // 0000-00-00: December 0 of the year -1 is November 30.
-    EXPECT_EQ(pack_time64({0, 0, 0, 0, 0, 0}), kFirst - 32 * 86400);
+    EXPECT_EQ(pack_time64({0, 0, 0, 0, 0, 0}), kFirst - std::int64_t{32} * 86400);
 }
 
 // ---- A counter read through a window
@@ -480,10 +480,8 @@ TEST(IsoReading, RefusesEverythingElse) {
         "2009-02-13T23:31:30+01:60",  // offset minute 60
         "2009-02-13T23:31:30+01:00:00",
         "2009-02-13T23:31:30 +01:00",
-        "2009-02-13T23:31:30\xe2\x88\x92"
-        "01:00",  // a minus sign that is not '-'
-        "\xef\xbc\x92"
-        "009-02-13T23:31:30Z",                           // a digit that is not ASCII
+        "2009-02-13T23:31:30\342\210\22201:00",          // a minus sign that is not '-'
+        "\357\274\222009-02-13T23:31:30Z",               // a digit that is not ASCII
         std::string_view{"2009-02-13T23:31:30Z\0", 21},  // a NUL after
         std::string_view{"2009-02-13T23:31:3\0Z", 20},
     };

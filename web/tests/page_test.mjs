@@ -28,33 +28,36 @@ const field_names = ['year', 'month', 'day', 'hour', 'minute', 'second'];
 
 // Unix time typed into the page, and the argument the native programs get
 // for it: the same text, except where the command line cannot carry it.
+// Where a case has `iso`, that is the ISO 8601 text the page must show, and
+// `unsigned` that of the same 32 bits read as an unsigned count, or null
+// where the count is not negative and the page shows no such line.
 const count_cases = [
-    {text: '-2147483648'},
-    {text: '2147483647'},
-    {text: '0'},
-    {text: '-1'},
+    {text: '-2147483648', iso: '1901-12-13T20:45:52Z', unsigned: '2038-01-19T03:14:08Z'},
+    {text: '2147483647',  iso: '2038-01-19T03:14:07Z', unsigned: null},
+    {text: '0',           iso: '1970-01-01T00:00:00Z', unsigned: null},
+    {text: '-1',          iso: '1969-12-31T23:59:59Z', unsigned: '2106-02-07T06:28:15Z'},
     {text: '1'},
     {text: '59'},
     {text: '60'},
     {text: '86399'},
     {text: '86400'},
-    {text: '1234567890'},
-    {text: '-86400'},
+    {text: '1234567890',  iso: '2009-02-13T23:31:30Z', unsigned: null},
+    {text: '-86400',      iso: '1969-12-31T00:00:00Z', unsigned: '2106-02-06T06:28:16Z'},
     {text: '-86401'},
-    {text: '-2147483647'},
+    {text: '-2147483647', iso: '1901-12-13T20:45:53Z', unsigned: '2038-01-19T03:14:09Z'},
     {text: '68169600'},     // 1972-02-29, the first leap day after 1970
     {text: '68255999'},     // its last second
     {text: '68256000'},     // 1972-03-01
-    {text: '951782400'},    // 2000-02-29
+    {text: '951782400',   iso: '2000-02-29T00:00:00Z', unsigned: null},
     {text: '951868799'},
     {text: '978220800'},    // 2000-12-31
     {text: '978307199'},    // its last second
-    {text: '-58060800'},    // 1968-02-29
+    {text: '-58060800',   iso: '1968-02-29T00:00:00Z', unsigned: '2104-04-06T06:28:16Z'},
     {text: '-2077747200'},  // 1904-02-29
     {text: '2087942399'},   // 2036-02-29 23:59:59
     {text: '$7FFFFFFF'},
-    {text: '$FFFFFFFF'},
-    {text: '$80000000'},
+    {text: '$FFFFFFFF',   iso: '1969-12-31T23:59:59Z', unsigned: '2106-02-07T06:28:15Z'},
+    {text: '$80000000',   iso: '1901-12-13T20:45:52Z', unsigned: '2038-01-19T03:14:08Z'},
     {text: '-$10'},
     {text: '$1A'},
     {text: '$ff'},
@@ -63,7 +66,7 @@ const count_cases = [
     {text: '-0'},
     {text: ' 42'},  // leading spaces are skipped, by both
     // Unreadable text reads 0.
-    {text: '12x'},
+    {text: '12x',         iso: '1970-01-01T00:00:00Z', unsigned: null},
     {text: '2147483648'},
     {text: '-2147483649'},
     {text: '$100000000'},
@@ -78,14 +81,16 @@ const count_cases = [
 ];
 
 // cal2epo's columns typed into the page; the program gets the same two
-// arguments, or the date alone where the time is empty.
+// arguments, or the date alone where the time is empty. `iso` and
+// `unsigned` are as for the counts, for the count the fields pack into.
 const column_cases = [
     {date: '01/01/1970', time: ''},
     {date: '01/01/70', time: ''},
-    {date: '02/13/2009', time: '23:31:30'},
+    {date: '02/13/2009', time: '23:31:30', iso: '2009-02-13T23:31:30Z', unsigned: null},
     {date: '12/31/99', time: ''},
     {date: '01/01/00', time: ''},
-    {date: '01/01/49', time: ''},  // 2049: wraps to a negative count
+    // 2049: wraps to a negative count, whose bits read as unsigned are 2049
+    {date: '01/01/49', time: '', iso: '1912-11-25T17:31:44Z', unsigned: '2049-01-01T00:00:00Z'},
     {date: '01/01/50', time: ''},
     {date: '12/31/2099', time: '23:59:59'},
     {date: '02/29/1972', time: ''},
@@ -298,6 +303,30 @@ function expect_fields(what, shown, report) {
     for (const name of field_names) expect_equal(`${what}: ${name}`, shown[name], report[name]);
 }
 
+// The ISO 8601 text of a 32-bit count by JavaScript's Date, a calendar of
+// its own: 1234567890 is "2009-02-13T23:31:30Z". Every such count, read
+// signed or unsigned, lies in the years 1901 to 2106, which toISOString
+// writes in four digits.
+const date_iso = (t) => new Date(t * 1000).toISOString().replace(/\.000Z$/, 'Z');
+
+// The ISO 8601 texts that a section shows for `count` (as a native program
+// prints it): the count's own; and, only where it is negative, that of the
+// same 32 bits read as an unsigned count. Each against Date and, where the
+// case has them, against its texts written out.
+async function expect_iso(page, prefix, what, count, c) {
+    const t = Number(count);
+    const iso = await text_of(page, `#${prefix}-iso`);
+    expect_equal(`${what}: ISO 8601 (Date)`, iso, date_iso(t));
+    if (c.iso !== undefined) expect_equal(`${what}: ISO 8601`, iso, c.iso);
+    const shown = await page.locator(`#${prefix}-unsigned-line`).isVisible();
+    expect_equal(`${what}: unsigned shown for a negative count only`, shown, t < 0);
+    if (c.unsigned !== undefined) expect_equal(`${what}: unsigned shown`, shown, c.unsigned !== null);
+    if (!shown) return;
+    const unsigned = await text_of(page, `#${prefix}-unsigned`);
+    expect_equal(`${what}: unsigned (Date)`, unsigned, date_iso(t + 2 ** 32));
+    if (c.unsigned) expect_equal(`${what}: unsigned`, unsigned, c.unsigned);
+}
+
 // What the page shows for a count against epo2cal and epotry.
 async function check_count(page, bin_dir, c) {
     const arg = c.native ?? c.text + (c.tail ?? '');
@@ -312,6 +341,7 @@ async function check_count(page, bin_dir, c) {
     const formatted = await text_of(page, '#count-formatted');
     expect_equal(`${what}: formatted (epo2cal)`, formatted, epo2cal.formatted);
     expect_equal(`${what}: formatted (epotry)`, formatted, epotry.formatted);
+    await expect_iso(page, 'count', what, epotry.repacked, c);
     expect_equal(`${what}: repacked`, await text_of(page, '#count-repacked'), epotry.repacked);
     // epotry's last line repeats the count it read.
     expect_equal(`${what}: read as`, await text_of(page, '#count-read'), epotry.repacked);
@@ -321,11 +351,13 @@ async function check_counts(page, bin_dir) {
     for (const c of count_cases) await check_count(page, bin_dir, c);
 }
 
-// The count that the page packed and the date it says that count is.
-async function expect_packed(page, prefix, what, cal2epo, bin_dir) {
+// The count that the page packed and the date it says that count is; `c`
+// may give its ISO 8601 texts (expect_iso).
+async function expect_packed(page, prefix, what, cal2epo, bin_dir, c = {}) {
     expect_equal(`${what}: repacked`, await text_of(page, `#${prefix}-repacked`), cal2epo.repacked);
     const means = native_report(bin_dir, 'epo2cal', [cal2epo.repacked]);
     expect_equal(`${what}: which is`, await text_of(page, `#${prefix}-means`), means.formatted);
+    await expect_iso(page, prefix, what, cal2epo.repacked, c);
     const note = page.locator(`#${prefix}-note`);
     const differs = field_names.some((name) => means[name] !== cal2epo[name]);
     checks += 1;
@@ -352,7 +384,7 @@ async function check_column(page, bin_dir, c) {
     await type_into(page, 'time', c.time, c.time_tail);
     await expect_no_error(page, 'columns', what);
     expect_fields(what, await fields_of(page, 'columns-fields'), cal2epo);
-    await expect_packed(page, 'columns', what, cal2epo, bin_dir);
+    await expect_packed(page, 'columns', what, cal2epo, bin_dir, c);
 }
 
 async function check_columns(page, bin_dir) {
@@ -413,24 +445,33 @@ async function check_capacity(page) {
 
 // A text longer than the module takes, which maxlength keeps a user from
 // typing but a script can set: the section says so and shows no result,
-// none left from the text before it either. Then a text that fits brings
-// the results back.
+// none left from the text before it either, which was a negative count
+// with its unsigned line. Then a text that fits brings the results back.
 async function check_too_long(page, bin_dir) {
+    const six_first = {texts: six_cases[0], columns: in_columns(six_cases[0])};  // -2147483648
     const cases = [
-        {section: 'count', id: 'count', recover: () => check_count(page, bin_dir, {text: '86400'})},
+        {
+            section: 'count',
+            id: 'count',
+            before: () => check_count(page, bin_dir, {text: '-1'}),
+            recover: () => check_count(page, bin_dir, {text: '86400'})
+        },
         {
             section: 'columns',
             id: 'date',
+            before: () => check_column(page, bin_dir, {date: '01/01/49', time: ''}),
             recover: () => check_column(page, bin_dir, {date: '12/31/1999', time: ''})
         },
         {
             section: 'six',
             id: 'six-month',
-            recover: () => check_six(page, bin_dir, {texts: six_cases[0], columns: in_columns(six_cases[0])})
+            before: () => check_six(page, bin_dir, six_first),
+            recover: () => check_six(page, bin_dir, six_first)
         },
     ];
-    for (const {section, id, recover} of cases) {
+    for (const {section, id, before, recover} of cases) {
         const what = `#${id} set to 1000 code units of 3 bytes`;
+        await before();
         await page.locator(`#${id}`).evaluate((input) => {
             input.value = '\u20ac'.repeat(1000);
             input.dispatchEvent(new Event('input'));
@@ -441,19 +482,20 @@ async function check_too_long(page, bin_dir) {
             (await error.isVisible()) && (await error.innerText()).includes('too long'), true);
         const shown = await page.locator(`#${section}-section`).evaluate((box) => {
             const results = [...box.querySelectorAll('output, td')].map((e) => e.textContent).join('');
-            const notes = [...box.querySelectorAll('.note')].filter((note) => !note.hidden).length;
-            return {results, notes};
+            const lines = [...box.querySelectorAll('.note, .negative-only')].filter((e) => !e.hidden).length;
+            return {results, lines};
         });
         expect_equal(`${what}: results shown`, shown.results, '');
-        expect_equal(`${what}: notes shown`, shown.notes, 0);
+        expect_equal(`${what}: notes and unsigned lines shown`, shown.lines, 0);
         await recover();
     }
 }
 
 // At a phone's 360 pixels the page does not scroll sideways and nothing in
 // a section reaches past its padding, with the widest results in every
-// section: an 11-character count, fields of 5 digits (65535). The date
-// texts there keep both spaces of a day below 10.
+// section: an 11-character count, fields of 5 digits (65535), the unsigned
+// line of a negative count. The date texts there keep both spaces of a day
+// below 10, and each result beside its label stays on one line.
 async function check_narrow(page, bin_dir) {
     await page.setViewportSize({width: 360, height: 800});
     await check_count(page, bin_dir, {text: '-2145916800'});  // 1902-01-01
@@ -469,7 +511,10 @@ async function check_narrow(page, bin_dir) {
                 Math.max(...[...section.querySelectorAll('*')].map((e) => e.getBoundingClientRect().right));
             return {heading: section.querySelector('h2').textContent, past: reach - inside};
         });
-        return {scroll: root.scrollWidth, client: root.clientWidth, sections};
+        const results = [...document.querySelectorAll('.results output')]
+                            .filter((output) => output.checkVisibility())
+                            .map((output) => ({id: output.id, lines: output.getClientRects().length}));
+        return {scroll: root.scrollWidth, client: root.clientWidth, sections, results};
     });
     expect_equal(
         `at 360 px, the page is ${layout.scroll} px wide, in ${layout.client} px`,
@@ -479,6 +524,9 @@ async function check_narrow(page, bin_dir) {
         expect_equal(
             `at 360 px, section "${heading}" holds its content (${past.toFixed(1)} px past it)`, past <= 0.5,
             true);
+    expect_equal(
+        'at 360 px, the unsigned line shown', layout.results.some((r) => r.id === 'count-unsigned'), true);
+    for (const {id, lines} of layout.results) expect_equal(`at 360 px, #${id}: lines`, lines, 1);
     await page.setViewportSize({width: 900, height: 900});
 }
 
@@ -495,6 +543,9 @@ async function check_range(page, bin_dir) {
     const wrapped = native_report(bin_dir, 'epo2cal', [past.repacked]);
     expect_equal(
         'one second past the end: which is', await text_of(page, '#past-formatted'), wrapped.formatted);
+    expect_equal(
+        'one second past the end: read as unsigned', await text_of(page, '#past-unsigned'),
+        '2038-01-19T03:14:08Z');
 }
 
 // Every input has a label, Tab reaches them in the page's order, and the

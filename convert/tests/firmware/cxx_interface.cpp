@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <epocha/unix_time.hpp>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -52,5 +53,50 @@ std::size_t epocha_two_digit_text(std::int32_t n, char out[3]) {
 
 std::int32_t epocha_text_to_long(char const* s, std::size_t length) {
     return epocha::text_to_long({s, length});
+}
+
+epocha_time_fields epocha_unpack_time_unsigned(std::uint32_t t) {
+    epocha::time_fields const f = epocha::unpack_time_unsigned(t);
+    return {f.year, f.month, f.day, f.hour, f.minute, f.second};
+}
+
+std::uint32_t epocha_pack_time_unsigned(epocha_time_fields f) {
+    return epocha::pack_time_unsigned({f.year, f.month, f.day, f.hour, f.minute, f.second});
+}
+
+int epocha_unpack_time64(std::int64_t t, epocha_time_fields* out) {
+    std::optional<epocha::time_fields> const f = epocha::unpack_time64(t);
+    if (!f) return 0;
+    *out = {f->year, f->month, f->day, f->hour, f->minute, f->second};
+    return 1;
+}
+
+std::int64_t epocha_pack_time64(epocha_time_fields f) {
+    return epocha::pack_time64({f.year, f.month, f.day, f.hour, f.minute, f.second});
+}
+
+int epocha_unpack_time_since(std::uint32_t count, std::int64_t start, epocha_time_fields* out) {
+    std::optional<epocha::time_fields> const f = epocha::unpack_time_since(count, start);
+    if (!f) return 0;
+    *out = {f->year, f->month, f->day, f->hour, f->minute, f->second};
+    return 1;
+}
+
+int epocha_read_compile_time(char const* date, char const* time, std::int64_t* out) {
+    std::optional<std::int64_t> const t = epocha::read_compile_time(date, time);
+    if (!t) return 0;
+    *out = *t;
+    return 1;
+}
+
+std::size_t epocha_iso_text(std::int64_t t, char out[21]) {
+    return copy_out(epocha::iso_text(t), out);
+}
+
+int epocha_read_iso_time(char const* s, std::size_t length, std::int64_t* out) {
+    std::optional<std::int64_t> const t = epocha::read_iso_time({s, length});
+    if (!t) return 0;
+    *out = *t;
+    return 1;
 }
 }

@@ -7,7 +7,11 @@
  * and a writer of decimal and hexadecimal text of its own. Every reading is
  * checked through every operation; the sweeps cross the whole signed
  * 32-bit range at a prime stride, and go second by second over the ends of
- * the range and around every year end and leap day.
+ * the range and around every year end and leap day. Past it, the same
+ * reference checks the unsigned and 64-bit counts, the window, the ISO 8601
+ * text and its reading and the build time's texts, across the years 0000
+ * to 9999 at a prime stride and second by second around 2100-03-01 and the
+ * ends of the unsigned range.
  *
  * One checker for both libraries: linked with the C library it checks
  * that, and linked with cxx_interface.cpp, which gives the same functions
@@ -27,6 +31,20 @@
 #include <time.h>
 
 #include "firmware.h"
+
+/* EPOCHA_CHECK_PART 1 checks the signed range alone, 2 the counts past it
+   alone, for a chip whose RAM does not hold the texts of both; a build
+   without it checks both. */
+#if !defined(EPOCHA_CHECK_PART) || EPOCHA_CHECK_PART == 1
+#define CHECK_SIGNED 1
+#else
+#define CHECK_SIGNED 0
+#endif
+#if !defined(EPOCHA_CHECK_PART) || EPOCHA_CHECK_PART == 2
+#define CHECK_WIDE 1
+#else
+#define CHECK_WIDE 0
+#endif
 
 /* ---- The reference's texts and digit writers */
 
@@ -64,8 +82,25 @@ static char const* c_string(text* t) {
 
 /* n in decimal, by subtracting powers of ten from the top. */
 static void put_decimal(text* out, int64_t n) {
-    static uint64_t const powers[] = {
-        UINT64_C(10000000000), 1000000000, 100000000, 10000000, 1000000, 100000, 10000, 1000, 100, 10, 1};
+    static uint64_t const powers[] = {UINT64_C(1000000000000000000),
+                                      UINT64_C(100000000000000000),
+                                      UINT64_C(10000000000000000),
+                                      UINT64_C(1000000000000000),
+                                      UINT64_C(100000000000000),
+                                      UINT64_C(10000000000000),
+                                      UINT64_C(1000000000000),
+                                      UINT64_C(100000000000),
+                                      UINT64_C(10000000000),
+                                      1000000000,
+                                      100000000,
+                                      10000000,
+                                      1000000,
+                                      100000,
+                                      10000,
+                                      1000,
+                                      100,
+                                      10,
+                                      1};
     uint64_t rest = n < 0 ? 0 - (uint64_t)n : (uint64_t)n;
     if (n < 0) put_char(out, '-');
     int started = 0;
@@ -97,6 +132,7 @@ static void put_two_places(text* out, int n) {
     put_char(out, (char)('0' + n));
 }
 
+#if CHECK_SIGNED
 /* The 32-bit pattern of n in hexadecimal, four bits at a time from the top;
    `all` keeps the leading zeros. */
 static void put_hex(text* out, uint32_t n, int upper, int all) {
@@ -108,6 +144,7 @@ static void put_hex(text* out, uint32_t n, int upper, int all) {
         if (started) put_char(out, digits[d]);
     }
 }
+#endif
 
 /* ---- The reference's calendar: an odometer */
 
@@ -141,6 +178,13 @@ typedef struct reading {
    2^31 - 1 is 2038-01-19 03:14:07. */
 static reading const range_start = {-INT64_C(2147483648), 1901, 12, 13, 20, 45, 52, 5, 346};
 #define RANGE_END INT64_C(2147483647)
+/* 0000-01-01 is a Saturday, 719528 days (102789 weeks and 5 days) before
+   1970-01-01, a Thursday; 2100-02-28, a Sunday, is day 58 of its year, 49
+   days and 132 years of 365 days and 32 leap days after 1970-01-01. */
+static reading const year_zero = {-INT64_C(62167219200), 0, 1, 1, 0, 0, 0, 6, 0};
+static reading const february_2100 = {INT64_C(4107456000), 2100, 2, 28, 0, 0, 0, 0, 58};
+#define WIDE_END INT64_C(253402300799) /* 9999-12-31 23:59:59 */
+#define UNSIGNED_END INT64_C(4294967295)
 
 /* A step forward, each part below the next unit: up to 59 seconds, 59
    minutes, 23 hours, and any number of days. */
@@ -174,7 +218,20 @@ static void advance(reading* r, step s) {
     r->hour += s.hours + carry;
     carry = r->hour >= 24 ? 1 : 0;
     r->hour -= 24 * carry;
-    for (int days = s.days + carry; days > 0; --days) next_day(r);
+    int days = s.days + carry;
+    /* A whole year at a time while one fits: from a date other than
+       February 29, the same date a year on is 365 days away, or 366 where
+       a February 29 falls between. A step of years costs a slow chip a
+       leap rule a year, where one of days costs it one a day. */
+    while (days >= 366 && !(r->month == 2 && r->day == 29)) {
+        int const length = is_leap(r->month <= 2 ? r->year : r->year + 1) ? 366 : 365;
+        days -= length;
+        ++r->year;
+        r->weekday = (r->weekday + (length == 366 ? 2 : 1)) % 7;
+        r->day_of_year = r->day - 1;
+        for (int month = 1; month < r->month; ++month) r->day_of_year += days_in_month(r->year, month);
+    }
+    for (; days > 0; --days) next_day(r);
 }
 
 typedef struct moment {
@@ -188,7 +245,7 @@ static void move_to(reading* r, moment m) {
     while (r->second != m.second) advance(r, one_second);
     while (r->minute != m.minute) advance(r, one_minute);
     while (r->hour != m.hour) advance(r, one_hour);
-    while ((r->year != m.year || r->month != m.month || r->day != m.day) && r->count <= RANGE_END) {
+    while ((r->year != m.year || r->month != m.month || r->day != m.day) && r->count <= WIDE_END) {
         advance(r, one_day);
     }
 }
@@ -204,6 +261,7 @@ static epocha_time_fields fields_of(reading const* r) {
     return f;
 }
 
+#if CHECK_SIGNED
 static text date_text(reading const* r) {
     static char const weekdays[7][4] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     static char const months[12][4] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -229,6 +287,7 @@ static text date_text(reading const* r) {
     put_decimal(&out, r->year);
     return out;
 }
+#endif
 
 /* "yyyy-mm-dd hh:mm:ss" of any six values, for reports. */
 static text six_values_text(int32_t const values[6]) {
@@ -310,6 +369,7 @@ static SEPARATE_FRAME void check_output(char const* operation, text const* argum
     }
 }
 
+#if CHECK_SIGNED
 static SEPARATE_FRAME void check_reads(text const* t, int64_t expected) {
     /* A digit after the text's end that must not be read. */
     text padded = *t;
@@ -537,15 +597,188 @@ static SEPARATE_FRAME void check_reading(reading const* r) {
     check_timegm(r, t, turn);
 #endif
 }
+#endif
 
-/* Checks `count` readings from r on, a step apart, or up to the end of the
-   range. */
-static void sweep(reading r, step by, uint32_t count) {
-    for (uint32_t i = 0; i < count && r.count <= RANGE_END; ++i) {
-        check_reading(&r);
+#if CHECK_WIDE
+/* ---- Past 2038 */
+
+static int same_fields(epocha_time_fields a, epocha_time_fields b) {
+    return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour &&
+           a.minute == b.minute && a.second == b.second;
+}
+
+static SEPARATE_FRAME void check_fields(char const* operation, text const* argument,
+                                        epocha_time_fields expected, epocha_time_fields got) {
+    if (failed(same_fields(expected, got))) {
+        text const wanted = fields_text(expected);
+        text const shown = fields_text(got);
+        report(operation, argument, &wanted, &shown);
+    }
+}
+
+static SEPARATE_FRAME void check_count(char const* operation, text const* argument, int64_t expected,
+                                       int64_t got) {
+    if (failed(got == expected)) {
+        text const wanted = decimal(expected);
+        text const shown = decimal(got);
+        report(operation, argument, &wanted, &shown);
+    }
+}
+
+/* "yyyy-mm-ddThh:mm:ssZ" of the reading. */
+static text iso_text_of(reading const* r) {
+    text out = empty_text();
+    put_two_places(&out, r->year / 100);
+    put_two_places(&out, r->year % 100);
+    put_char(&out, '-');
+    put_two_places(&out, r->month);
+    put_char(&out, '-');
+    put_two_places(&out, r->day);
+    put_char(&out, 'T');
+    put_two_places(&out, r->hour);
+    put_char(&out, ':');
+    put_two_places(&out, r->minute);
+    put_char(&out, ':');
+    put_two_places(&out, r->second);
+    put_char(&out, 'Z');
+    return out;
+}
+
+/* The reading's ISO text in another form that reads as the same count:
+   another separator, a fraction, or an offset with the time moved by it. */
+static SEPARATE_FRAME void check_iso_forms(reading const* r, uint32_t turn) {
+    text form = iso_text_of(r);
+    int64_t expected = r->count;
+    switch (turn % 4) {
+        case 0:
+            break;
+        case 1: /* a space and a fraction */
+            form.bytes[10] = ' ';
+            form.length = 19;
+            put_string(&form, ".999z");
+            break;
+        case 2: /* an hour ahead of UTC: the count of the time an hour earlier */
+            form.length = 19;
+            put_string(&form, "+01:00");
+            expected -= 3600;
+            break;
+        default: /* 23:59 behind */
+            form.length = 19;
+            put_string(&form, "-23:59");
+            expected += 86340;
+            break;
+    }
+    put_char(&form, '7'); /* after the end, not to be read */
+    int64_t got = -1;
+    int const status = epocha_read_iso_time(form.bytes, (size_t)(form.length - 1U), &got);
+    form.length = (uint8_t)(form.length - 1U);
+    check_count("epocha_read_iso_time", &form, expected, status == 1 ? got : ~expected);
+}
+
+/* The reading's __DATE__ and __TIME__ texts. */
+static SEPARATE_FRAME void check_compile_time(reading const* r) {
+    static char const months[12][4] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    text date = empty_text();
+    put_string(&date, months[r->month - 1]);
+    put_char(&date, ' ');
+    if (r->day < 10) {
+        put_char(&date, ' ');
+        put_char(&date, (char)('0' + r->day));
+    } else {
+        put_two_places(&date, r->day);
+    }
+    put_char(&date, ' ');
+    put_two_places(&date, r->year / 100);
+    put_two_places(&date, r->year % 100);
+    text time = empty_text();
+    put_two_places(&time, r->hour);
+    put_char(&time, ':');
+    put_two_places(&time, r->minute);
+    put_char(&time, ':');
+    put_two_places(&time, r->second);
+    int64_t got = -1;
+    int const status = epocha_read_compile_time(c_string(&date), c_string(&time), &got);
+    check_count("epocha_read_compile_time", &date, r->count, status == 1 ? got : ~r->count);
+}
+
+static SEPARATE_FRAME void check_wide_reading(reading const* r) {
+    int64_t const t = r->count;
+    uint32_t const turn = readings++;
+    text const digits = decimal(t);
+    epocha_time_fields const fields = fields_of(r);
+
+    epocha_time_fields got = {1, 2, 3, 4, 5, 6};
+    int const status = epocha_unpack_time64(t, &got);
+    check_count("epocha_unpack_time64 status", &digits, 1, status);
+    check_fields("epocha_unpack_time64", &digits, fields, got);
+    text const argument = fields_text(fields);
+    check_count("epocha_pack_time64", &argument, t, epocha_pack_time64(fields));
+
+    text const expected = iso_text_of(r);
+    output iso = fresh_output();
+    size_t const returned = epocha_iso_text(t, iso.bytes);
+    check_output("epocha_iso_text", &digits, &expected, &iso, returned, 21);
+    check_iso_forms(r, turn);
+
+    uint32_t const low = (uint32_t)(uint64_t)t;
+    if (t >= 0 && t <= UNSIGNED_END) {
+        check_fields("epocha_unpack_time_unsigned", &digits, fields, epocha_unpack_time_unsigned(low));
+        check_count("epocha_pack_time_unsigned", &argument, t, epocha_pack_time_unsigned(fields));
+    }
+    /* A window that opens somewhere in the 2^32 seconds up to t. */
+    int64_t const start = t - (int64_t)((turn * UINT32_C(2654435761)) & 0xFFFFFFFFU);
+    got.year = 1;
+    check_count("epocha_unpack_time_since status", &digits, 1, epocha_unpack_time_since(low, start, &got));
+    check_fields("epocha_unpack_time_since", &digits, fields, got);
+    if (turn % 8 == 0) check_compile_time(r);
+}
+#endif
+
+/* Checks `count` readings from r on, a step apart, up to `end`. */
+static void sweep_with(void (*check)(reading const*), reading r, step by, uint32_t count, int64_t end) {
+    for (uint32_t i = 0; i < count && r.count <= end; ++i) {
+        check(&r);
         advance(&r, by);
     }
 }
+
+#if CHECK_SIGNED
+/* The same up to the end of the signed range. */
+static void sweep(reading r, step by, uint32_t count) {
+    sweep_with(check_reading, r, by, count, RANGE_END);
+}
+#endif
+
+#if CHECK_WIDE
+/* Counts that no 64-bit operation takes or that are the last it takes:
+   each refused with its record and its result untouched. */
+static SEPARATE_FRAME void check_wide_ends(void) {
+    static int64_t const outside[] = {-INT64_C(62167219201), INT64_C(253402300800), INT64_MIN, INT64_MAX};
+    for (size_t i = 0; i < sizeof outside / sizeof outside[0]; ++i) {
+        text const digits = decimal(outside[i]);
+        epocha_time_fields const untouched = {1, 2, 3, 4, 5, 6};
+        epocha_time_fields got = untouched;
+        check_count("epocha_unpack_time64 status", &digits, 0, epocha_unpack_time64(outside[i], &got));
+        check_fields("epocha_unpack_time64", &digits, untouched, got);
+        check_count("epocha_unpack_time_since status", &digits, 0,
+                    epocha_unpack_time_since((uint32_t)(uint64_t)outside[i], outside[i], &got));
+        output iso = fresh_output();
+        text const nothing = empty_text();
+        check_output("epocha_iso_text", &digits, &nothing, &iso, epocha_iso_text(outside[i], iso.bytes), 21);
+    }
+    static char const* const refused[] = {"2009-02-29T00:00:00Z", "2009-02-13T24:00:00Z",
+                                          "2009-02-13T23:31:30", "2009-02-13T23:31:30+01",
+                                          "2100-02-29T00:00:00Z"};
+    for (size_t i = 0; i < sizeof refused / sizeof refused[0]; ++i) {
+        text t = empty_text();
+        put_string(&t, refused[i]);
+        int64_t got = 7;
+        int const status = epocha_read_iso_time(t.bytes, t.length, &got);
+        check_count("epocha_read_iso_time", &t, 7, status == 0 ? got : -1);
+    }
+}
+#endif
 
 #define TO_THE_END UINT32_C(0xFFFFFFFF)
 
@@ -560,6 +793,7 @@ static moment at(int year, int month, int day, int hour, int minute, int second)
     return m;
 }
 
+#if CHECK_SIGNED
 /* Moves the cursor on to `seconds` / 2 seconds before midnight at the end
    of the given day and checks `seconds` seconds from there, one by one. */
 static void around_midnight(reading* cursor, int year, int month, int day, int seconds) {
@@ -596,6 +830,7 @@ static SEPARATE_FRAME void check_reference(void) {
         }
     }
 }
+#endif
 
 static void write_count(uint32_t count, char const* what) {
     text line = decimal(count);
@@ -613,20 +848,34 @@ static void report_totals(void) {
 #if defined(EPOCHA_CHECK_COMPACT)
 /* 2 days 11:39:01, 214741 s, a prime that lands on every second of the
    minute and every minute of the hour: 20000 readings cross the range. */
+#if CHECK_SIGNED
 static step const stride = {2, 11, 39, 1};
+#endif
 #define SECONDS_AROUND_MIDNIGHT 10
 #define SECONDS_AT_THE_ENDS 120U
 #define LAST_STRETCH_FROM at(2038, 1, 19, 3, 12, 8) /* 120 s before the end */
+/* 1826 days 5:49:07, about 5 years: 2000 readings cross the years 0000 to
+   9999. */
+#if CHECK_WIDE
+static step const wide_stride = {1826, 5, 49, 7};
+#endif
 #else
 /* 7:57:07, 28627 s, a prime that lands on every second of the minute and
    every minute of the hour: 150000 readings cross the range. */
+#if CHECK_SIGNED
 static step const stride = {0, 7, 57, 7};
+#endif
+/* 24 days 8:17:07: 150000 readings cross the years 0000 to 9999. */
+#if CHECK_WIDE
+static step const wide_stride = {24, 8, 17, 7};
+#endif
 #define SECONDS_AROUND_MIDNIGHT 120
 #define SECONDS_AT_THE_ENDS 3600U
 #define LAST_STRETCH_FROM at(2038, 1, 19, 2, 14, 8) /* an hour before the end */
 #endif
 
 int firmware_main(void) {
+#if CHECK_SIGNED
     check_reference();
 
     /* The whole range at a prime stride. */
@@ -660,6 +909,23 @@ int firmware_main(void) {
     sweep(whole_days, one_second, 86400U + 60U);
     move_to(&whole_days, at(2000, 2, 29, 0, 0, 0));
     sweep(whole_days, one_second, 86400U);
+#endif
+#endif
+
+#if CHECK_WIDE
+    /* Past 2038: the years 0000 to 9999 at a prime stride, and second by
+       second the day around 2100-03-01, the first seconds after 2038 and
+       the last of the unsigned range. */
+    sweep_with(check_wide_reading, year_zero, wide_stride, TO_THE_END, WIDE_END);
+    reading wide = february_2100;
+    move_to(&wide, at(2100, 2, 28, 23, 59, 0));
+    sweep_with(check_wide_reading, wide, one_second, 120U, WIDE_END);
+    move_to(&wide, at(2106, 2, 7, 6, 27, 16)); /* a minute before the end */
+    sweep_with(check_wide_reading, wide, one_second, 120U, WIDE_END);
+    reading end_of_2038 = range_start;
+    move_to(&end_of_2038, LAST_STRETCH_FROM);
+    sweep_with(check_wide_reading, end_of_2038, one_second, 2U * SECONDS_AT_THE_ENDS, WIDE_END);
+    check_wide_ends();
 #endif
 
     report_totals();

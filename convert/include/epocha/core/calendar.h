@@ -52,9 +52,10 @@ EPOCHA_CORE_ASSERT(last_step,
 EPOCHA_CORE_ASSERT(steps_per_day,
                    (uint32_t)EPOCHA_CORE_STEPS_PER_DAY * 128U == (uint32_t)EPOCHA_SECONDS_PER_DAY);
 EPOCHA_CORE_ASSERT(same_weekday, EPOCHA_CORE_DAYS_TO_1970 % 7 == 0);
-EPOCHA_CORE_ASSERT(unsigned_steps, EPOCHA_CORE_UNSIGNED_STEPS_TO_START == 671U * EPOCHA_CORE_STEPS_PER_DAY &&
-                                       EPOCHA_CORE_UNSIGNED_STEPS_TO_START + (UINT32_C(0xFFFFFFFF) >> 7) ==
-                                           EPOCHA_CORE_UNSIGNED_LAST_STEP);
+EPOCHA_CORE_ASSERT(unsigned_steps,
+                   EPOCHA_CORE_UNSIGNED_STEPS_TO_START == UINT32_C(671) * EPOCHA_CORE_STEPS_PER_DAY &&
+                       EPOCHA_CORE_UNSIGNED_STEPS_TO_START + (UINT32_C(0xFFFFFFFF) >> 7) ==
+                           EPOCHA_CORE_UNSIGNED_LAST_STEP);
 /* 2100-03-01: 132 years of 365 days from 1968-03-01 and the 32 leap days
  * of 1972 to 2096. */
 EPOCHA_CORE_ASSERT(day_of_2100, EPOCHA_CORE_DAY_OF_2100_03_01 == 132U * 365U + 32U);
