@@ -58,6 +58,9 @@ if [[ ${1:-} == --library ]]; then
     shift 2
 fi
 include=$library/convert/include
+# A library from before the operations past 2038 is measured without them.
+no_wide=()
+grep -q epocha_unpack_time64 "$include/epocha/unix_time.h" || no_wide=(-DBENCH_NO_WIDE)
 
 warnings=(-Wall -Wextra -Wpedantic -Wconversion -Werror)
 c_flags=(-std=c99 -Os -ffunction-sections -fdata-sections)
@@ -165,6 +168,19 @@ declare -A c_budget=([m0_pack_time]=43 [m4_pack_time]=37)
 
 operations=(unpack_time pack_time format_time text_to_long decimal_text number_text two_digit_text)
 c_only=(gmtime_r timegm)
+# Past 2038, in both interfaces; each target sets the counterparts its C
+# library has (wide_counterpart). An unsigned operation may take at most
+# 10% more than its signed one.
+wide=(unpack_time_unsigned pack_time_unsigned unpack_time64 pack_time64 unpack_time_since iso_text read_iso_time
+    read_compile_time)
+((${#no_wide[@]} == 0)) || wide=()
+declare -A signed_of=([unpack_time_unsigned]=unpack_time [pack_time_unsigned]=pack_time)
+# But for pack_time_unsigned on Thumb and the LX106: 2100's one
+# comparison (of the year and month with a constant too wide for an
+# immediate, and a conditional subtraction) costs 6 instructions on the M4,
+# 7 on the LX106 and 9 on the M0, against pack_time's 29 to 49. These are
+# the instructions it may add there.
+declare -A unsigned_allowance=([m0_pack_time_unsigned]=9 [m4_pack_time_unsigned]=6 [lx106_pack_time_unsigned]=7)
 four=(unpack_time pack_time format_time text_to_long)
 # The counterpart of each of ours.
 declare -A counterpart=(
@@ -197,16 +213,17 @@ build_firmware() {  # name main defines...
         objects+=("$out/${source%.c}.o")
     done
     # shellcheck disable=SC2086
-    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "$@" -c "$probes/$main" -o "$out/main.o"
+    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "$@" -c "$probes/$main" \
+        -o "$out/main.o"
     # shellcheck disable=SC2086
-    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "$@" -c "$probes/operations.c" \
-        -o "$out/operations.o"
+    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "$@" \
+        -c "$probes/operations.c" -o "$out/operations.o"
     # shellcheck disable=SC2086
     $cc "${c_flags[@]}" -I"$include" -c "$library/convert/src/unix_time.c" -o "$out/unix_time.o"
     objects+=("$out/main.o" "$out/operations.o" "$out/unix_time.o")
     if [[ -n $cxx ]]; then
         # shellcheck disable=SC2086
-        $cxx "${cxx_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "$@" \
+        $cxx "${cxx_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "$@" \
             -c "$probes/operations_cxx.cpp" -o "$out/operations_cxx.o"
         objects+=("$out/operations_cxx.o")
     fi
@@ -232,13 +249,16 @@ measure_sizes() {
     declare -gA probe_flash=() probe_ram=()
     local -A probe=([empty]="")
     local side operation
-    for operation in "${operations[@]}" "${c_only[@]}"; do probe[c_$operation]=c_$operation; done
+    for operation in "${operations[@]}" "${c_only[@]}" "${wide[@]}"; do probe[c_$operation]=c_$operation; done
+    for operation in "${!wide_counterpart[@]}"; do
+        probe[libc_${wide_counterpart[$operation]}]=libc_${wide_counterpart[$operation]}
+    done
     probe[c_four]=$(printf 'c_%s ' "${four[@]}")
     probe[c_seven]=$(printf 'c_%s ' "${operations[@]}")
     for operation in "${operations[@]}"; do probe[libc_$operation]=libc_$operation; done
     probe[libc_four]=$(printf 'libc_%s ' "${four[@]}")
     if [[ -n $cxx ]]; then
-        for operation in "${operations[@]}"; do probe[cxx_$operation]=cxx_$operation; done
+        for operation in "${operations[@]}" "${wide[@]}"; do probe[cxx_$operation]=cxx_$operation; done
         probe[cxx_four]=$(printf 'cxx_%s ' "${four[@]}")
         probe[cxx_seven]=$(printf 'cxx_%s ' "${operations[@]}")
     fi
@@ -507,6 +527,80 @@ report_target() {
     done
 }
 
+# The table of the operations past 2038, after report_target's.
+report_wide() {
+    local unit=$counting operation theirs
+    local -A names=([unpack_time]="gmtime_r" [pack_time]="$pack_name" [iso_text]="gmtime_r + strftime"
+        [read_iso_time]="strptime + $pack_name")
+    [[ $libc == avr-libc ]] && names[iso_text]="gmtime_r + isotime_r"
+    local header="| operation | ours, C |" rule="|---|---:|"
+    [[ -n $cxx ]] && header+=" ours, C++ |" && rule+="---:|"
+    header+=" $libc | counterpart |"
+    rule+="---:|---|"
+    echo "Past 2038, $unit per call on the same counts, and bytes of flash added to the empty firmware:"
+    echo
+    echo "$header"
+    echo "$rule"
+    local -A cost=()
+    for operation in "${wide[@]}"; do
+        theirs=${wide_counterpart[$operation]:-}
+        cost[c]=$(net "c_$operation")
+        cost[cxx]=""
+        [[ -n $cxx ]] && cost[cxx]=$(net "cxx_$operation")
+        local their_cost="" their_name=""
+        if [[ -n $theirs ]]; then
+            their_cost=$(net "libc_$theirs")
+            their_name=${names[$theirs]}
+        fi
+        local row="| \`$operation\` | ${cost[c]} |"
+        [[ -n $cxx ]] && row+=" ${cost[cxx]} |"
+        row+=" $their_cost | $their_name |"
+        echo "$row"
+        local side
+        for side in c cxx; do
+            [[ -n ${cost[$side]} ]] || continue
+            if [[ -n $theirs ]]; then
+                less_than "${cost[$side]}" "$their_cost" ||
+                    fail "$target: $side $operation takes ${cost[$side]} $unit, $libc's $their_cost"
+            fi
+            local signed=${signed_of[$operation]:-}
+            if [[ -n $signed ]]; then
+                local signed_cost
+                signed_cost=$(net "${side}_$signed")
+                local allowance=${unsigned_allowance[${target}_$operation]:-0}
+                awk -v a="${cost[$side]}" -v b="$signed_cost" -v e="$allowance" \
+                    'BEGIN { exit !(a <= 1.1 * b || a <= b + e) }' ||
+                    fail "$target: $side $operation takes ${cost[$side]} $unit, more than 10% over $signed's $signed_cost"
+            fi
+        done
+    done
+    echo
+    header="| operation | ours, C |"
+    rule="|---|---:|"
+    [[ -n $cxx ]] && header+=" ours, C++ |" && rule+="---:|"
+    header+=" $libc | counterpart |"
+    rule+="---:|---|"
+    echo "$header"
+    echo "$rule"
+    for operation in "${wide[@]}"; do
+        theirs=${wide_counterpart[$operation]:-}
+        local row="| \`$operation\` | ${probe_flash[c_$operation]} |"
+        [[ -n $cxx ]] && row+=" ${probe_flash[cxx_$operation]} |"
+        if [[ -n $theirs ]]; then
+            row+=" ${probe_flash[libc_$theirs]} | ${names[$theirs]} |"
+        else
+            row+=" | |"
+        fi
+        echo "$row"
+        local side
+        for side in c cxx; do
+            [[ -n ${probe_ram[${side}_$operation]:-} ]] && ((probe_ram[${side}_$operation] > 0)) &&
+                fail "$target: ${side}_$operation adds ${probe_ram[${side}_$operation]} bytes of RAM"
+        done
+    done
+    echo
+}
+
 targets=("$@")
 ((${#targets[@]} > 0)) || targets=("${all_targets[@]}")
 for target in "${targets[@]}"; do
@@ -517,10 +611,19 @@ for target in "${targets[@]}"; do
         avr-libc) pack_name="mk_gmtime" ;;
         *) pack_name="timegm" ;;
     esac
+    declare -A wide_counterpart=([unpack_time_unsigned]=unpack_time [pack_time_unsigned]=pack_time)
+    # avr-libc's time_t has 32 bits, and it has no strptime; the LX106's
+    # picolibc has a strftime and a strptime that do not link (operations.h).
+    [[ $target == lx106 ]] || wide_counterpart+=([iso_text]=iso_text)
+    if [[ $libc != avr-libc ]]; then
+        wide_counterpart+=([unpack_time64]=unpack_time [pack_time64]=pack_time)
+        [[ $target == lx106 ]] || wide_counterpart+=([read_iso_time]=read_iso_time)
+    fi
     per_count=()
     measure_sizes
     measure_calls
     report_target
+    ((${#wide[@]} == 0)) || report_wide
 done
 
 if $check && $failed; then exit 1; fi

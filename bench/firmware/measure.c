@@ -114,6 +114,104 @@ static int same_number_text(char const* ours, char const* theirs) {
     return strncmp(ours, theirs, 10) == 0 && strlen(ours) == (strlen(theirs) < 10 ? strlen(theirs) : 10);
 }
 
+#if !defined(BENCH_NO_WIDE)
+/* Two digits of n, [0, 99]. */
+static void put_digits(char* at, unsigned n) {
+    at[0] = (char)('0' + n / 10U);
+    at[1] = (char)('0' + n % 10U);
+}
+
+/* The __DATE__ and __TIME__ texts of fields. */
+static void put_compile_texts(epocha_time_fields const* f, char date[12], char time[9]) {
+    static char const months[] = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    memcpy(date, months + 3U * (f->month - 1U), 3);
+    date[3] = ' ';
+    put_digits(date + 4, f->day);
+    if (f->day < 10U) date[4] = ' ';
+    date[6] = ' ';
+    put_digits(date + 7, f->year / 100U);
+    put_digits(date + 9, f->year % 100U);
+    date[11] = '\0';
+    put_digits(time, f->hour);
+    time[2] = ':';
+    put_digits(time + 3, f->minute);
+    time[5] = ':';
+    put_digits(time + 6, f->second);
+    time[8] = '\0';
+}
+
+/* The operations past 2038 at count i, whose inputs are set already. */
+static void measure_wide(size_t i) {
+    char iso[21];
+    char date[12];
+    char time[9];
+    char theirs[32];
+    epocha_time_fields const fields = epocha_unpack_time(counts[i]);
+    bench_count64 = counts[i];
+    bench_start = (int64_t)counts[i] - INT64_C(315360000);
+    (void)epocha_iso_text(counts[i], iso);
+    bench_iso = iso;
+    put_compile_texts(&fields, date, time);
+    bench_date = date;
+    bench_time = time;
+
+    MEASURE(c, unpack_time_unsigned);
+    epocha_time_fields const unsigned_fields = kept_fields();
+    if (counts[i] >= 0 && memcmp(&unsigned_fields, &fields, sizeof fields) != 0)
+        disagree("unpack_time_unsigned", i);
+    MEASURE(c, pack_time_unsigned);
+    if (bench_number_out != (int64_t)(uint32_t)counts[i]) disagree("pack_time_unsigned", i);
+    MEASURE(c, unpack_time64);
+    epocha_time_fields kept = kept_fields();
+    if (memcmp(&kept, &fields, sizeof fields) != 0) disagree("unpack_time64", i);
+    MEASURE(c, pack_time64);
+    if (bench_number_out != counts[i]) disagree("pack_time64", i);
+    MEASURE(c, unpack_time_since);
+    kept = kept_fields();
+    if (memcmp(&kept, &fields, sizeof fields) != 0) disagree("unpack_time_since", i);
+#if defined(__XTENSA__)
+    memcpy(theirs, iso, sizeof iso);
+#else
+    MEASURE(libc, iso_text);
+    memcpy(theirs, bench_text_out, sizeof theirs);
+#endif
+    MEASURE(c, iso_text);
+    /* avr-libc's isotime_r writes "yyyy-mm-dd hh:mm:ss". */
+    if (strncmp(bench_text_out, theirs, 10) != 0 || strncmp(bench_text_out + 11, theirs + 11, 8) != 0)
+        disagree("iso_text", i);
+#if !defined(__AVR__) && !defined(__XTENSA__)
+    MEASURE(libc, read_iso_time);
+    if (bench_number_out != counts[i]) disagree("strptime", i);
+#endif
+    MEASURE(c, read_iso_time);
+    if (bench_number_out != counts[i]) disagree("read_iso_time", i);
+    MEASURE(c, read_compile_time);
+    if (bench_number_out != counts[i]) disagree("read_compile_time", i);
+#if defined(BENCH_CXX)
+    MEASURE(cxx, unpack_time_unsigned);
+    kept = kept_fields();
+    if (memcmp(&kept, &unsigned_fields, sizeof fields) != 0) disagree("C++ unpack_time_unsigned", i);
+    MEASURE(cxx, pack_time_unsigned);
+    if (bench_number_out != (int64_t)(uint32_t)counts[i]) disagree("C++ pack_time_unsigned", i);
+    MEASURE(cxx, unpack_time64);
+    kept = kept_fields();
+    if (memcmp(&kept, &fields, sizeof fields) != 0) disagree("C++ unpack_time64", i);
+    MEASURE(cxx, pack_time64);
+    if (bench_number_out != counts[i]) disagree("C++ pack_time64", i);
+    MEASURE(cxx, unpack_time_since);
+    kept = kept_fields();
+    if (memcmp(&kept, &fields, sizeof fields) != 0) disagree("C++ unpack_time_since", i);
+    MEASURE(cxx, iso_text);
+    kept_text(theirs, 20);
+    if (strcmp(theirs, iso) != 0) disagree("C++ iso_text", i);
+    MEASURE(cxx, read_iso_time);
+    if (bench_number_out != counts[i]) disagree("C++ read_iso_time", i);
+    MEASURE(cxx, read_compile_time);
+    if (bench_number_out != counts[i]) disagree("C++ read_compile_time", i);
+#endif
+}
+#endif
+
 __attribute__((noinline)) static void run_measurements(void) {
 #if defined(__AVR__)
     TCCR1A = 0;
@@ -206,6 +304,9 @@ __attribute__((noinline)) static void run_measurements(void) {
         kept_text(ours, 2);
         (void)epocha_two_digit_text(bench_minute, theirs);
         if (strcmp(ours, theirs) != 0) disagree("C++ two_digit_text", i);
+#endif
+#if !defined(BENCH_NO_WIDE)
+        measure_wide(i);
 #endif
     }
 }

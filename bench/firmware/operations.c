@@ -4,8 +4,10 @@
  * build with BENCH_PROBE_<side>_<operation> defined (size probes) has only
  * those wrappers; one with BENCH_ALL has all of them.
  */
-/* timegm, which picolibc declares outside strict C99. */
+/* timegm and strptime, which picolibc and newlib declare outside strict
+   C99. */
 #define _DEFAULT_SOURCE 1
+#define _XOPEN_SOURCE 700
 
 #include "operations.h"
 
@@ -13,6 +15,7 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <time.h>
 
 #if defined(__AVR__)
@@ -40,6 +43,11 @@ char const* volatile bench_text;
 size_t volatile bench_length;
 epocha_time_fields bench_fields __attribute__((aligned(4)));
 struct tm bench_tm;
+int64_t volatile bench_count64;
+int64_t volatile bench_start;
+char const* volatile bench_iso;
+char const* volatile bench_date;
+char const* volatile bench_time;
 
 int64_t bench_number_out;
 struct tm bench_tm_out;
@@ -117,6 +125,60 @@ WRAPPER void bench_c_timegm(void) {
 }
 #endif
 
+/* ---- Ours past 2038, the C interface */
+
+#if !defined(BENCH_NO_WIDE)
+#if defined(BENCH_ALL) || defined(BENCH_PROBE_c_unpack_time_unsigned)
+WRAPPER void bench_c_unpack_time_unsigned(void) {
+    epocha_time_fields const fields = epocha_unpack_time_unsigned((uint32_t)bench_count);
+    bench_keep(&fields, sizeof fields);
+}
+#endif
+#if defined(BENCH_ALL) || defined(BENCH_PROBE_c_pack_time_unsigned)
+WRAPPER void bench_c_pack_time_unsigned(void) {
+    bench_number_out = epocha_pack_time_unsigned(bench_fields);
+}
+#endif
+#if defined(BENCH_ALL) || defined(BENCH_PROBE_c_unpack_time64)
+WRAPPER void bench_c_unpack_time64(void) {
+    epocha_time_fields fields;
+    (void)epocha_unpack_time64(bench_count64, &fields);
+    bench_keep(&fields, sizeof fields);
+}
+#endif
+#if defined(BENCH_ALL) || defined(BENCH_PROBE_c_pack_time64)
+WRAPPER void bench_c_pack_time64(void) {
+    bench_number_out = epocha_pack_time64(bench_fields);
+}
+#endif
+#if defined(BENCH_ALL) || defined(BENCH_PROBE_c_unpack_time_since)
+WRAPPER void bench_c_unpack_time_since(void) {
+    epocha_time_fields fields;
+    (void)epocha_unpack_time_since((uint32_t)bench_count, bench_start, &fields);
+    bench_keep(&fields, sizeof fields);
+}
+#endif
+#if defined(BENCH_ALL) || defined(BENCH_PROBE_c_iso_text)
+WRAPPER void bench_c_iso_text(void) {
+    (void)epocha_iso_text(bench_count64, bench_text_out);
+}
+#endif
+#if defined(BENCH_ALL) || defined(BENCH_PROBE_c_read_iso_time)
+WRAPPER void bench_c_read_iso_time(void) {
+    int64_t t = 0;
+    (void)epocha_read_iso_time(bench_iso, 20, &t);
+    bench_number_out = t;
+}
+#endif
+#if defined(BENCH_ALL) || defined(BENCH_PROBE_c_read_compile_time)
+WRAPPER void bench_c_read_compile_time(void) {
+    int64_t t = 0;
+    (void)epocha_read_compile_time(bench_date, bench_time, &t);
+    bench_number_out = t;
+}
+#endif
+#endif
+
 /* ---- The C library's counterparts */
 
 #if defined(BENCH_ALL) || defined(BENCH_PROBE_libc_unpack_time)
@@ -166,4 +228,31 @@ WRAPPER void bench_libc_number_text(void) {
 WRAPPER void bench_libc_two_digit_text(void) {
     (void)snprintf(bench_text_out, sizeof bench_text_out, "%02ld", (long)bench_minute);
 }
+#endif
+#if !defined(BENCH_NO_WIDE)
+#if !defined(__XTENSA__) && (defined(BENCH_ALL) || defined(BENCH_PROBE_libc_iso_text))
+WRAPPER void bench_libc_iso_text(void) {
+    time_t const t = LIBC_TIME(bench_count64);
+    struct tm tm;
+    (void)gmtime_r(&t, &tm);
+#if defined(__AVR__)
+    isotime_r(&tm, bench_text_out);
+#else
+    (void)strftime(bench_text_out, sizeof bench_text_out, "%Y-%m-%dT%H:%M:%SZ", &tm);
+#endif
+}
+#endif
+#if !defined(__AVR__) && !defined(__XTENSA__) && \
+    (defined(BENCH_ALL) || defined(BENCH_PROBE_libc_read_iso_time))
+WRAPPER void bench_libc_read_iso_time(void) {
+    struct tm tm;
+    memset(&tm, 0, sizeof tm);
+    (void)strptime(bench_iso, "%Y-%m-%dT%H:%M:%SZ", &tm);
+#if defined(__PICOLIBC__)
+    bench_number_out = (int64_t)timegm(&tm);
+#else
+    bench_number_out = (int64_t)mktime(&tm);
+#endif
+}
+#endif
 #endif

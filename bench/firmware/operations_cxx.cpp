@@ -9,6 +9,7 @@
 #include <epocha/unix_time.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 extern "C" {
@@ -53,5 +54,55 @@ extern "C" {
     auto const text = epocha::two_digit_text(bench_minute);
     bench_keep(&text, sizeof text);
 }
+#endif
+
+#if !defined(BENCH_NO_WIDE)
+#if defined(BENCH_ALL) || defined(BENCH_PROBE_cxx_unpack_time_unsigned)
+[[gnu::noipa]] void bench_cxx_unpack_time_unsigned() {
+    epocha::time_fields const fields = epocha::unpack_time_unsigned(static_cast<std::uint32_t>(bench_count));
+    bench_keep(&fields, sizeof fields);
+}
+#endif
+#if defined(BENCH_ALL) || defined(BENCH_PROBE_cxx_pack_time_unsigned)
+[[gnu::noipa]] void bench_cxx_pack_time_unsigned() {
+    epocha_time_fields const& f = bench_fields;
+    bench_number_out = epocha::pack_time_unsigned({f.year, f.month, f.day, f.hour, f.minute, f.second});
+}
+#endif
+#if defined(BENCH_ALL) || defined(BENCH_PROBE_cxx_unpack_time64)
+[[gnu::noipa]] void bench_cxx_unpack_time64() {
+    std::optional<epocha::time_fields> const fields = epocha::unpack_time64(bench_count64);
+    bench_keep(&fields, sizeof fields);
+}
+#endif
+#if defined(BENCH_ALL) || defined(BENCH_PROBE_cxx_pack_time64)
+[[gnu::noipa]] void bench_cxx_pack_time64() {
+    epocha_time_fields const& f = bench_fields;
+    bench_number_out = epocha::pack_time64({f.year, f.month, f.day, f.hour, f.minute, f.second});
+}
+#endif
+#if defined(BENCH_ALL) || defined(BENCH_PROBE_cxx_unpack_time_since)
+[[gnu::noipa]] void bench_cxx_unpack_time_since() {
+    std::optional<epocha::time_fields> const fields =
+        epocha::unpack_time_since(static_cast<std::uint32_t>(bench_count), bench_start);
+    bench_keep(&fields, sizeof fields);
+}
+#endif
+#if defined(BENCH_ALL) || defined(BENCH_PROBE_cxx_iso_text)
+[[gnu::noipa]] void bench_cxx_iso_text() {
+    auto const text = epocha::iso_text(bench_count64);
+    bench_keep(&text, sizeof text);
+}
+#endif
+#if defined(BENCH_ALL) || defined(BENCH_PROBE_cxx_read_iso_time)
+[[gnu::noipa]] void bench_cxx_read_iso_time() {
+    bench_number_out = epocha::read_iso_time(std::string_view{bench_iso, 20}).value_or(0);
+}
+#endif
+#if defined(BENCH_ALL) || defined(BENCH_PROBE_cxx_read_compile_time)
+[[gnu::noipa]] void bench_cxx_read_compile_time() {
+    bench_number_out = epocha::read_compile_time(bench_date, bench_time).value_or(0);
+}
+#endif
 #endif
 }

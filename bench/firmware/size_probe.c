@@ -15,12 +15,15 @@
 #define BENCH_WEAK(operation) __attribute__((weak)) void bench_c_##operation(void);
 BENCH_OPERATIONS(BENCH_WEAK)
 BENCH_C_ONLY_OPERATIONS(BENCH_WEAK)
+BENCH_WIDE_OPERATIONS(BENCH_WEAK)
 #undef BENCH_WEAK
 #define BENCH_WEAK(operation) __attribute__((weak)) void bench_cxx_##operation(void);
 BENCH_OPERATIONS(BENCH_WEAK)
+BENCH_WIDE_OPERATIONS(BENCH_WEAK)
 #undef BENCH_WEAK
 #define BENCH_WEAK(operation) __attribute__((weak)) void bench_libc_##operation(void);
 BENCH_OPERATIONS(BENCH_WEAK)
+BENCH_LIBC_WIDE_OPERATIONS(BENCH_WEAK)
 #undef BENCH_WEAK
 
 typedef void (*wrapper)(void);
@@ -28,13 +31,17 @@ typedef void (*wrapper)(void);
 #define BENCH_ADDRESS(operation) bench_c_##operation,
 #define BENCH_CXX_ADDRESS(operation) bench_cxx_##operation,
 #define BENCH_LIBC_ADDRESS(operation) bench_libc_##operation,
-static wrapper const volatile wrappers[] = {BENCH_OPERATIONS(BENCH_ADDRESS) BENCH_C_ONLY_OPERATIONS(
-    BENCH_ADDRESS) BENCH_OPERATIONS(BENCH_CXX_ADDRESS) BENCH_OPERATIONS(BENCH_LIBC_ADDRESS)};
+static wrapper const volatile wrappers[] = {
+    BENCH_OPERATIONS(BENCH_ADDRESS) BENCH_C_ONLY_OPERATIONS(BENCH_ADDRESS)
+        BENCH_WIDE_OPERATIONS(BENCH_ADDRESS) BENCH_OPERATIONS(BENCH_CXX_ADDRESS)
+            BENCH_WIDE_OPERATIONS(BENCH_CXX_ADDRESS) BENCH_OPERATIONS(BENCH_LIBC_ADDRESS)
+                BENCH_LIBC_WIDE_OPERATIONS(BENCH_LIBC_ADDRESS)};
 
 /* The wrappers' inputs and results, in every firmware alike. */
 static void const volatile* const volatile objects[] = {
-    &bench_count, &bench_minute,     &bench_text,   &bench_length,  &bench_fields,
-    &bench_tm,    &bench_number_out, &bench_tm_out, bench_text_out, bench_kept};
+    &bench_count,   &bench_minute,     &bench_text,   &bench_length,  &bench_fields,
+    &bench_tm,      &bench_number_out, &bench_tm_out, bench_text_out, bench_kept,
+    &bench_count64, &bench_start,      &bench_iso,    &bench_date,    &bench_time};
 
 int firmware_main(void) {
     (void)objects[0];

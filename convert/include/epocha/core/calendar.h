@@ -299,7 +299,7 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION fields unpack(int32_t t) {
  * the calendar's, as it puts a February 29 in 2100, so a day is skipped
  * there: one comparison, where the century rule in full would cost a
  * product and more. */
-EPOCHA_CORE_FUNCTION fields unpack_unsigned(uint32_t t) {
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION fields unpack_unsigned(uint32_t t) {
     split_count s = split_from(t, EPOCHA_CORE_UNSIGNED_STEPS_TO_START);
     s.day = (value16)(s.day + (value16)(s.day >= EPOCHA_CORE_DAY_OF_2100_03_01)); /* [671, 50382] */
     return fields_of(s, date_of_day(s.day, 1968U));
@@ -355,8 +355,9 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint16_t days_before_month(uint16_t mont
 }
 #else
 /* 0 for January, 31 for February, and from March on 59, the days before
- * the month in a March year, and the leap day. */
-EPOCHA_CORE_FUNCTION uint16_t days_before_month(uint16_t month, uint32_t year) {
+ * the month in a March year, and the leap day. A part of each packing, so
+ * that none pays a call for it. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint16_t days_before_month(uint16_t month, uint32_t year) {
     if (month <= 2) return month == 1 ? 0U : 31U;
     return (uint16_t)(59U + days_before_march_month(month) + (is_leap(year) ? 1U : 0U));
 }
@@ -459,10 +460,12 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t pack_fields(fields f, int unsig
      * 1970, 719543. */
     uint32_t t;
     uint16_t const from_1900 = (uint16_t)(year - 1900U);
-    if (unsigned_count && (uint16_t)(from_1900 - 70U) < 137U && over == 0) {
-        t = days_before_year_from_1900(from_1900); /* 1970 to 2106 */
-    } else if (!unsigned_count && (uint16_t)(from_1900 - 1U) < 138U && over == 0) {
-        t = sign_extended(days_before_year_from_1900(from_1900));
+    /* The years 1901 to 2038, or 1970 to 2106 for unsigned counts. */
+    uint16_t const first = unsigned_count ? 70U : 1U;
+    uint16_t const years = unsigned_count ? 137U : 138U;
+    if ((uint16_t)(from_1900 - first) < years && over == 0) {
+        uint16_t const days = days_before_year_from_1900(from_1900);
+        t = unsigned_count ? days : sign_extended(days);
     } else {
         t = product16(year, 365U);
         t += (uint16_t)((year >> 2) + ((year & 3U) != 0));
