@@ -383,6 +383,15 @@ net() {
 
 less_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 
+# The head of a table of ours, in one or both interfaces, beside the C
+# library's counterpart.
+table_header() {
+    local header="| operation | ours, C |" rule="|---|---:|"
+    [[ -n $cxx ]] && header+=" ours, C++ |" && rule+="---:|"
+    echo "$header $libc | counterpart |"
+    echo "$rule---:|---|"
+}
+
 report_target() {
     local unit=$counting side operation theirs
     [[ $unit == cycles ]] && unit="cycles"
@@ -394,16 +403,11 @@ report_target() {
         awk -v m="${libc_version[1]}" '$2 == m { gsub(/"/, "", $3); print $3 }')
     echo "$(${cc%% *} --version | head -n 1), -Os, $libc ${version:-(version unknown)}; the empty firmware itself: $empty_size."
     echo
-    local header="| operation | ours, C |" rule="|---|---:|"
-    [[ -n $cxx ]] && header+=" ours, C++ |" && rule+="---:|"
-    header+=" $libc | counterpart |"
-    rule+="---:|---|"
     local none_sum none_k
     read -r none_sum none_k _ _ <<< "${calls[none]}"
     echo "$unit per call, mean over 8 counts, less the $((none_sum / none_k)) of an empty wrapper:"
     echo
-    echo "$header"
-    echo "$rule"
+    table_header
     local -A names=([unpack_time]="gmtime_r" [pack_time]="$pack_name" [format_time]="gmtime_r + asctime_r"
         [text_to_long]="strtol" [decimal_text]='snprintf "%ld"' [number_text]='snprintf "%10ld"'
         [two_digit_text]='snprintf "%02ld"')
@@ -447,8 +451,7 @@ report_target() {
         echo
         echo "Per count, ours / $libc's:"
         echo
-        header="| count |"
-        rule="|---:|"
+        local header="| count |" rule="|---:|"
         for operation in "${four[@]}"; do
             header+=" \`$operation\` |"
             rule+="---:|"
@@ -470,13 +473,7 @@ report_target() {
     echo
     echo "Bytes added to the empty firmware, flash (RAM where there is any):"
     echo
-    header="| operation | ours, C |"
-    rule="|---|---:|"
-    [[ -n $cxx ]] && header+=" ours, C++ |" && rule+="---:|"
-    header+=" $libc | counterpart |"
-    rule+="---:|---|"
-    echo "$header"
-    echo "$rule"
+    table_header
     size_of() { if ((probe_ram[$1] > 0)); then echo "${probe_flash[$1]} (${probe_ram[$1]})"; else echo "${probe_flash[$1]}"; fi; }
     for operation in "${operations[@]}" "${c_only[@]}" four seven; do
         [[ -n ${probe_flash[c_$operation]:-} ]] || continue
@@ -533,14 +530,9 @@ report_wide() {
     local -A names=([unpack_time]="gmtime_r" [pack_time]="$pack_name" [iso_text]="gmtime_r + strftime"
         [read_iso_time]="strptime + $pack_name")
     [[ $libc == avr-libc ]] && names[iso_text]="gmtime_r + isotime_r"
-    local header="| operation | ours, C |" rule="|---|---:|"
-    [[ -n $cxx ]] && header+=" ours, C++ |" && rule+="---:|"
-    header+=" $libc | counterpart |"
-    rule+="---:|---|"
     echo "Past 2038, $unit per call on the same counts, and bytes of flash added to the empty firmware:"
     echo
-    echo "$header"
-    echo "$rule"
+    table_header
     local -A cost=()
     for operation in "${wide[@]}"; do
         theirs=${wide_counterpart[$operation]:-}
@@ -575,13 +567,7 @@ report_wide() {
         done
     done
     echo
-    header="| operation | ours, C |"
-    rule="|---|---:|"
-    [[ -n $cxx ]] && header+=" ours, C++ |" && rule+="---:|"
-    header+=" $libc | counterpart |"
-    rule+="---:|---|"
-    echo "$header"
-    echo "$rule"
+    table_header
     for operation in "${wide[@]}"; do
         theirs=${wide_counterpart[$operation]:-}
         local row="| \`$operation\` | ${probe_flash[c_$operation]} |"
