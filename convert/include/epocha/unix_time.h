@@ -190,10 +190,9 @@ epocha_time_fields epocha_unpack_time_unsigned(uint32_t t);
  */
 uint32_t epocha_pack_time_unsigned(epocha_time_fields fields);
 
-/* The first and the last 64-bit count that epocha_unpack_time64 takes:
- * 0000-01-01 00:00:00 and 9999-12-31 23:59:59. */
-#define EPOCHA_FIRST_TIME64 EPOCHA_CORE_FIRST_TIME64
-#define EPOCHA_LAST_TIME64 EPOCHA_CORE_LAST_TIME64
+/* EPOCHA_FIRST_TIME64 and EPOCHA_LAST_TIME64, the first and the last
+ * 64-bit count that epocha_unpack_time64 takes (0000-01-01 00:00:00 and
+ * 9999-12-31 23:59:59), come from core/definitions.h. */
 
 /* The fields of 64-bit Unix time t into *out, and 1; outside
  * [EPOCHA_FIRST_TIME64, EPOCHA_LAST_TIME64], 0 with *out unchanged. */

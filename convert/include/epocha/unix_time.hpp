@@ -139,8 +139,8 @@ inline constexpr std::array<std::string_view, 7> day_names{EPOCHA_DAY_NAMES_LIST
 
 // The first and the last 64-bit count that unpack_time64 takes:
 // 0000-01-01 00:00:00 and 9999-12-31 23:59:59.
-inline constexpr std::int64_t first_time64 = EPOCHA_CORE_FIRST_TIME64;
-inline constexpr std::int64_t last_time64 = EPOCHA_CORE_LAST_TIME64;
+inline constexpr std::int64_t first_time64 = EPOCHA_FIRST_TIME64;
+inline constexpr std::int64_t last_time64 = EPOCHA_LAST_TIME64;
 
 // The fields of 64-bit Unix time t, or none outside [first_time64,
 // last_time64].

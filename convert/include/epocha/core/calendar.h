@@ -106,15 +106,15 @@ EPOCHA_CORE_ASSERT(day_of_steps_bounded,
 EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION split_count split_from(uint32_t from_start, uint32_t steps_to_start) {
     value8 const low = (value8)(from_start & 127U);
 #if EPOCHA_PATH == EPOCHA_PATH_8BIT
-    /* The steps, (from_start >> 7) + steps_to_start, are
-     * needed only as their value over 2^10 and their low 16 bits, and each
-     * comes from whole bytes of from_start and a shift by one: an 8-bit
-     * processor moves whole bytes, where it shifts 32 bits by 7 or 10 one
-     * bit at a time. The value over 2^10, at most 1 short as the carry out
-     * of the low 10 bits is left out, times 1024 / 675, as x + x * 33884 /
-     * 2^16 rounded down, is at most 3 short of the day; the steps left over
-     * are then below 4 * 675 and fit 16 bits, so their low 16 bits are all
-     * of them. */
+    /* The steps, (from_start >> 7) + steps_to_start, are needed only as
+     * their value over 2^10 and their low 16 bits, and each comes from
+     * whole bytes of from_start and a shift by one: an 8-bit processor
+     * moves whole bytes, where it shifts 32 bits by 7 or 10 one bit at a
+     * time. The value over 2^10, at most 1 short as the carry out of the
+     * low 10 bits is left out, times 1024 / 675, as x + x * 33884 / 2^16
+     * rounded down, is at most 3 short of the day, for either range's
+     * start (tried for every count); the steps left over are then below
+     * 4 * 675 and fit 16 bits, so their low 16 bits are all of them. */
     uint16_t const top =
         (uint16_t)(((uint16_t)(from_start >> 16) >> 1) + (steps_to_start >> 10)); /* [430, 33209] */
     uint16_t const low_steps =
@@ -365,9 +365,8 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint16_t days_before_month(uint16_t mont
 
 /* The days from 1970-01-01 to January 1 of a year from 1901 to 2106,
  * counted from 1900 [1, 206], as a 16-bit number modulo 2^16 (signed before
- * 1970): 365 a
- * year and a leap day for each fourth year between, floor((year - 69) / 4)
- * = (year + 3) / 4 - 18. */
+ * 1970): 365 a year and a leap day for each fourth year between,
+ * floor((year - 69) / 4) = (year + 3) / 4 - 18. */
 EPOCHA_CORE_FUNCTION uint16_t days_before_year_from_1900(uint16_t from_1900) {
     return (uint16_t)(from_1900 * 365U - 25550U + ((from_1900 + 3U) >> 2) - 18U);
 }
@@ -589,8 +588,8 @@ EPOCHA_CORE_FUNCTION int32_t count_of_tm_fields(int32_t year, int32_t month, int
 /* ---- 64-bit counts, for the years 0000 to 9999 */
 
 /* 0000-01-01 00:00:00 and 9999-12-31 23:59:59. */
-#define EPOCHA_CORE_FIRST_TIME64 (-INT64_C(62167219200))
-#define EPOCHA_CORE_LAST_TIME64 INT64_C(253402300799)
+#define EPOCHA_CORE_FIRST_TIME64 EPOCHA_FIRST_TIME64
+#define EPOCHA_CORE_LAST_TIME64 EPOCHA_LAST_TIME64
 /* The last 128-second step from the first time, and the last day. */
 #define EPOCHA_CORE_LAST_STEP64 UINT32_C(2465386874)
 #define EPOCHA_CORE_LAST_DAY64 UINT32_C(3652424)

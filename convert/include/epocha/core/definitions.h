@@ -15,6 +15,10 @@
 #define EPOCHA_SECONDS_PER_DAY INT32_C(86400)
 #define EPOCHA_SECONDS_PER_YEAR INT32_C(31536000) /* 365 days */
 #define EPOCHA_BASE_YEAR 1970                     /* year of count 0 */
+/* The first and the last 64-bit count of the years 0000 to 9999:
+ * 0000-01-01 00:00:00 and 9999-12-31 23:59:59. */
+#define EPOCHA_FIRST_TIME64 (-INT64_C(62167219200))
+#define EPOCHA_LAST_TIME64 INT64_C(253402300799)
 
 /* Days in each month, January first, of a common year. */
 #define EPOCHA_MONTH_DAYS_LIST 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31
