@@ -6,8 +6,8 @@
 //  - the date text, C and C++, against the calendar's text;
 //  - epocha_gmtime_r against the calendar's fields, weekday and day of the
 //    year, and epocha_timegm of its struct tm back to the count;
-//  - the ISO 8601 text of the count, C and C++, against the calendar's
-//    fields, and reading it back, C and C++;
+//  - the ISO 8601 text of the count, C (and C++ at the first second of
+//    each minute), against the calendar's fields, and reading it back;
 //  - decimal text, C and C++, against std::to_chars, and reading it back;
 //    the two-digit text, against the same decimal digits (number_text is
 //    the decimal text in a width: every width is checked for numbers of
@@ -15,9 +15,8 @@
 // Then the same 2^32 bits read as an unsigned count: unpacking, C and C++,
 // against the calendar, and packing back.
 // The C++ interface, the two-digit text and the ISO 8601 text are checked
-// at every count
-// where the build takes the processor's own path, and on the sample where
-// it forces one.
+// at every count where the build takes the processor's own path, and on the
+// sample where it forces one.
 // The calendar is asked for the fields of each minute and for the text,
 // weekday and day of the year of each day; the text of a minute is its
 // day's with the hour and minute put in, and the fields and text of each
@@ -251,18 +250,23 @@ std::uint64_t check_counts(std::int32_t first, std::int32_t last) {
                 put_two_digits(iso, 17, second);
                 char c_iso[21];
                 std::size_t const c_iso_length = epocha_iso_text(t, c_iso);
-                epocha::fixed_text<20> const cxx_iso = epocha::iso_text(t);
                 std::int64_t c_read = 0;
                 int const c_read_status = epocha_read_iso_time(iso.data(), iso.size(), &c_read);
-                std::optional<std::int64_t> const cxx_read = epocha::read_iso_time({iso.data(), iso.size()});
                 if (c_iso_length != 20 || std::memcmp(c_iso, iso.data(), iso.size()) != 0 ||
                     c_iso[20] != '\0')
                     failures.report("epocha_iso_text differs from the calendar", t);
-                if (cxx_iso.length != 20 || cxx_iso.bytes != iso) failures.report("iso_text", t);
                 if (c_read_status != 1 || c_read != t) failures.report("epocha_read_iso_time", t);
-                if (cxx_read != t) failures.report("read_iso_time", t);
+                // The C++ forms differ from the C ones only in how they
+                // return: checked at the first second of every minute.
+                if (second == 0 || sampled) {
+                    epocha::fixed_text<20> const cxx_iso = epocha::iso_text(t);
+                    if (cxx_iso.length != 20 || cxx_iso.bytes != iso) failures.report("iso_text", t);
+                    if (epocha::read_iso_time({iso.data(), iso.size()}) != t)
+                        failures.report("read_iso_time", t);
+                    checked += 2;
+                }
             }
-            checked += whole_cxx_interface ? 18 : 7;
+            checked += whole_cxx_interface ? 16 : 7;
         }
     }
     return checked;

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +24,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace epocha {
 namespace {
@@ -104,11 +106,72 @@ std::int64_t calendar_count(time_fields f) {
 
 // "yyyy-mm-ddThh:mm:ssZ" of fields, written plainly.
 std::string iso_of(time_fields const& f) {
-    char text[64];
-    static_cast<void>(std::snprintf(text, sizeof text, "%04u-%02u-%02uT%02u:%02u:%02uZ", unsigned{f.year},
-                                    unsigned{f.month}, unsigned{f.day}, unsigned{f.hour}, unsigned{f.minute},
-                                    unsigned{f.second}));
+    std::string text = "0000-00-00T00:00:00Z";
+    auto const put = [&text](std::size_t at, unsigned n) {
+        text[at] = static_cast<char>('0' + n / 10);
+        text[at + 1] = static_cast<char>('0' + n % 10);
+    };
+    put(0, f.year / 100U);
+    put(2, f.year % 100U);
+    put(5, f.month);
+    put(8, f.day);
+    put(11, f.hour);
+    put(14, f.minute);
+    put(17, f.second);
     return text;
+}
+
+// The calendar's years and months, laid out once from <chrono>: the day,
+// counted from 0000-01-01, on which each year from 0 to 10000 starts, and
+// the day of the year on which each month starts, in a common and in a leap
+// year. Small enough to stay in the cache, where a table of every day
+// would not, so that random counts cost no memory latency.
+struct calendar_table {
+    std::vector<std::int32_t> year_start;
+    std::array<std::array<std::uint16_t, 13>, 2> month_start{};
+};
+
+calendar_table const& calendar() {
+    static calendar_table const table = [] {
+        using namespace std::chrono;
+        calendar_table t;
+        sys_days const first = year{0} / January / 1;
+        for (int y = 0; y <= 10000; ++y) {
+            t.year_start.push_back(
+                static_cast<std::int32_t>((sys_days{year{y} / January / 1} - first).count()));
+        }
+        for (std::size_t leap = 0; leap < 2; ++leap) {
+            year const y{leap != 0 ? 2000 : 2001};
+            for (unsigned m = 1; m <= 12; ++m) {
+                auto const length = static_cast<unsigned>(year_month_day_last{y / month{m} / last}.day());
+                t.month_start[leap][m] = static_cast<std::uint16_t>(t.month_start[leap][m - 1] + length);
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+// The fields of a count of the 64-bit range, from that table.
+time_fields table_fields(std::int64_t t) {
+    calendar_table const& c = calendar();
+    std::int64_t const from = t - kFirst;
+    auto const day = static_cast<std::int32_t>(from / 86400);
+    auto const second = static_cast<std::uint32_t>(from % 86400);
+    // A first guess of the year, then the table's.
+    auto y = static_cast<std::size_t>(std::int64_t{day} * 400 / 146097);
+    while (c.year_start[y + 1] <= day) ++y;
+    while (c.year_start[y] > day) --y;
+    auto const day_of_year = static_cast<std::uint16_t>(day - c.year_start[y]);
+    auto const& months = c.month_start[c.year_start[y + 1] - c.year_start[y] == 366 ? 1 : 0];
+    unsigned m = 1;
+    while (months[m] <= day_of_year) ++m;
+    return {static_cast<std::uint16_t>(y),
+            static_cast<std::uint16_t>(m),
+            static_cast<std::uint16_t>(day_of_year - months[m - 1] + 1),
+            static_cast<std::uint16_t>(second / 3600U),
+            static_cast<std::uint16_t>(second / 60U % 60U),
+            static_cast<std::uint16_t>(second % 60U)};
 }
 
 // ---- Compile-time use
@@ -192,26 +255,36 @@ TEST(UnsignedCount, PackCarriesFieldsAcross2100) {
 
 // ---- 64-bit counts
 
+// The table against the calendar's own conversion, on days across it.
+TEST(Count64, TableIsTheCalendars) {
+    for (std::int64_t t = kFirst; t <= kLast; t += 86400 * 97 + 4099)
+        ASSERT_EQ(table_fields(t), chrono_fields(t)) << t;
+    EXPECT_EQ(table_fields(kLast), chrono_fields(kLast));
+    EXPECT_EQ(calendar().year_start.back(), 3652425);  // 10000 years of 365.2425 days
+}
+
 // The first and last second of every day of the years 0000 to 9999, in
 // both interfaces, with the ISO text and its reading back.
 TEST(Count64, EveryDay) {
-    std::uint64_t days = 0;
     for (std::int64_t start = kFirst; start < kLast; start += 86400) {
-        ++days;
         for (std::int64_t const t : {start, start + 86399}) {
-            time_fields const expected = chrono_fields(t);
+            time_fields const expected = table_fields(t);
             std::optional<time_fields> const fields = unpack_time64(t);
-            ASSERT_EQ(fields, expected) << t;
-            ASSERT_EQ(c_unpack64(t), expected) << t;
-            ASSERT_EQ(pack_time64(expected), t);
-            ASSERT_EQ(epocha_pack_time64(to_c(expected)), t);
+            epocha_time_fields c{};
+            int const status = epocha_unpack_time64(t, &c);
             std::string const iso = iso_of(expected);
-            ASSERT_EQ(iso_text(t).view(), iso);
-            ASSERT_EQ(c_iso_text(t), iso);
-            ASSERT_EQ(read_iso_both(iso), t);
+            char c_iso[21];
+            std::size_t const c_iso_length = epocha_iso_text(t, c_iso);
+            std::int64_t c_read = 0;
+            int const c_read_status = epocha_read_iso_time(iso.data(), iso.size(), &c_read);
+            if (fields != expected || status != 1 || std::memcmp(&c, &expected, sizeof c) != 0 ||
+                pack_time64(expected) != t || epocha_pack_time64(to_c(expected)) != t ||
+                iso_text(t).view() != iso || c_iso_length != 20 || iso != c_iso || read_iso_time(iso) != t ||
+                c_read_status != 1 || c_read != t) {
+                FAIL() << "at " << t << ", " << iso;
+            }
         }
     }
-    EXPECT_EQ(days, 3652425U);  // 10000 years of 365.2425 days
 }
 
 TEST(Count64, RandomCounts) {
@@ -220,7 +293,7 @@ TEST(Count64, RandomCounts) {
     std::uniform_int_distribution<std::int64_t> count{kFirst, kLast};
     for (int i = 0; i < 1 << 26; ++i) {
         std::int64_t const t = count(random);
-        time_fields const expected = chrono_fields(t);
+        time_fields const expected = table_fields(t);
         std::optional<time_fields> const fields = unpack_time64(t);
         epocha_time_fields c{};
         int const status = epocha_unpack_time64(t, &c);
