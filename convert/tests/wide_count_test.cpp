@@ -36,6 +36,16 @@ using testing::draw;
 constexpr std::int64_t kFirst = -62167219200;  // 0000-01-01 00:00:00
 constexpr std::int64_t kLast = 253402300799;   // 9999-12-31 23:59:59
 
+// Emulators and Wine (EPOCHA_TESTS_SAMPLED) check every 61st day and fewer
+// generated inputs; the native builds check them all.
+#if defined(EPOCHA_TESTS_SAMPLED)
+constexpr std::int64_t kDayStep = 61;  // a prime: every day of the week and of the month comes up
+constexpr int kScale = 6;              // 2^6 times fewer generated inputs
+#else
+constexpr std::int64_t kDayStep = 1;
+constexpr int kScale = 0;
+#endif
+
 // The interfaces' results, one against the other.
 epocha_time_fields to_c(time_fields f) {
     return {f.year, f.month, f.day, f.hour, f.minute, f.second};
@@ -227,7 +237,7 @@ TEST(UnsignedCount, KnownTimes) {
 TEST(UnsignedCount, PackCarriesFieldsAcross2100) {
     // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same fields on every run
     std::mt19937 random{2100};
-    for (int i = 0; i < 1 << 18; ++i) {
+    for (int i = 0; i < 1 << (18 - kScale); ++i) {
         auto const year = static_cast<std::uint16_t>(1901 + draw(random) % 290);
         auto const month = static_cast<std::uint16_t>(draw(random) % 40);
         time_fields const f{year,
@@ -264,9 +274,10 @@ TEST(Count64, TableIsTheCalendars) {
 }
 
 // The first and last second of every day of the years 0000 to 9999, in
-// both interfaces, with the ISO text and its reading back.
+// both interfaces, with the ISO text and its reading back (under an
+// emulator, of every 61st day).
 TEST(Count64, EveryDay) {
-    for (std::int64_t start = kFirst; start < kLast; start += 86400) {
+    for (std::int64_t start = kFirst; start < kLast; start += 86400 * kDayStep) {
         for (std::int64_t const t : {start, start + 86399}) {
             time_fields const expected = table_fields(t);
             std::optional<time_fields> const fields = unpack_time64(t);
@@ -291,7 +302,7 @@ TEST(Count64, RandomCounts) {
     // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same counts on every run
     std::mt19937_64 random{64};
     std::uniform_int_distribution<std::int64_t> count{kFirst, kLast};
-    for (int i = 0; i < 1 << 26; ++i) {
+    for (int i = 0; i < 1 << (26 - kScale); ++i) {
         std::int64_t const t = count(random);
         time_fields const expected = table_fields(t);
         std::optional<time_fields> const fields = unpack_time64(t);
@@ -342,7 +353,7 @@ TEST(Count64, PackFieldsOfEveryScale) {
                 return static_cast<std::uint16_t>(v >> (v & 15));
         }
     };
-    for (int i = 0; i < 1 << 20; ++i) {
+    for (int i = 0; i < 1 << (20 - kScale); ++i) {
         time_fields const f{field(i), field(i + 1), field(i), field(i + 2), field(i + 1), field(i)};
         std::int64_t const expected = calendar_count(f);
         ASSERT_EQ(pack_time64(f), expected) << f.year << "-" << f.month << "-" << f.day;
@@ -376,7 +387,7 @@ TEST(Window, AnyStart) {
     // NOLINTNEXTLINE(cert-msc32-c,cert-msc51-cpp): the same windows on every run
     std::mt19937_64 random{136};
     std::uniform_int_distribution<std::int64_t> start_of{kFirst - (std::int64_t{1} << 33), kLast};
-    for (int i = 0; i < 1 << 18; ++i) {
+    for (int i = 0; i < 1 << (18 - kScale); ++i) {
         std::int64_t const start = start_of(random);
         auto const count = static_cast<std::uint32_t>(random());
         std::int64_t t = static_cast<std::int64_t>(count) + (start >> 32 << 32);
