@@ -378,7 +378,8 @@ EPOCHA_CORE_FUNCTION value16 year_value(char const* p) {
 }
 
 /* Whether a year [0, 9999] is a leap year by the whole Gregorian rule:
- * every fourth, but of the century years only every fourth. */
+ * every fourth year, but a century year only where its century is a
+ * multiple of four (2000, not 1900 or 2100). */
 EPOCHA_CORE_FUNCTION int is_gregorian_leap(value16 year) {
     value16 const centuries = (value16)(product16(year, 5243U) >> 19);
     return is_leap((value16)(centuries * 100U) == year ? centuries : year);
