@@ -71,6 +71,16 @@ struct time_fields {
     friend constexpr bool operator==(time_fields const&, time_fields const&) = default;
 };
 
+namespace detail {
+// The record in the core's type and back: the same six fields, in order.
+constexpr time_fields from_core(core::fields f) noexcept {
+    return {f.year, f.month, f.day, f.hour, f.minute, f.second};
+}
+constexpr core::fields to_core(time_fields f) noexcept {
+    return {f.year, f.month, f.day, f.hour, f.minute, f.second};
+}
+}  // namespace detail
+
 // Days in each month, January first, of a common year. February of a leap
 // year has one day more; the operations add it themselves, the table always
 // reads 28.
@@ -94,8 +104,7 @@ inline constexpr std::array<std::string_view, 7> day_names{EPOCHA_DAY_NAMES_LIST
 // count, negative ones included (on an 8-bit processor a few short loops
 // stand in for products).
 [[nodiscard]] constexpr time_fields unpack_time(std::int32_t t) noexcept {
-    core::fields const f = core::unpack(t);
-    return {f.year, f.month, f.day, f.hour, f.minute, f.second};
+    return detail::from_core(core::unpack(t));
 }
 
 // The Unix time of the given fields, the inverse of unpack_time for every
@@ -112,7 +121,7 @@ inline constexpr std::array<std::string_view, 7> day_names{EPOCHA_DAY_NAMES_LIST
 // the count wraps modulo 2^32, so a date after 2038-01-19 03:14:07 packs into
 // a negative count (2049-01-01 gives -1801895296).
 [[nodiscard]] constexpr std::int32_t pack_time(time_fields fields) noexcept {
-    return core::pack({fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.second});
+    return core::pack(detail::to_core(fields));
 }
 
 // ---- Past 2038
@@ -125,16 +134,14 @@ inline constexpr std::array<std::string_view, 7> day_names{EPOCHA_DAY_NAMES_LIST
 
 // The fields of unsigned Unix time t, as cheap as unpack_time.
 [[nodiscard]] constexpr time_fields unpack_time_unsigned(std::uint32_t t) noexcept {
-    core::fields const f = core::unpack_unsigned(t);
-    return {f.year, f.month, f.day, f.hour, f.minute, f.second};
+    return detail::from_core(core::unpack_unsigned(t));
 }
 
 // The unsigned Unix time of the fields modulo 2^32, the inverse of
 // unpack_time_unsigned for every unsigned count. Fields carry and wrap as
 // in pack_time; for a date before 2100-03-01 the bits are pack_time's.
 [[nodiscard]] constexpr std::uint32_t pack_time_unsigned(time_fields fields) noexcept {
-    return core::pack_unsigned(
-        {fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.second});
+    return core::pack_unsigned(detail::to_core(fields));
 }
 
 // The first and the last 64-bit count that unpack_time64 takes:
@@ -147,7 +154,7 @@ inline constexpr std::int64_t last_time64 = EPOCHA_LAST_TIME64;
 [[nodiscard]] constexpr std::optional<time_fields> unpack_time64(std::int64_t t) noexcept {
     core::fields f{};
     if (core::unpack64(t, &f) == 0) return std::nullopt;
-    return time_fields{f.year, f.month, f.day, f.hour, f.minute, f.second};
+    return detail::from_core(f);
 }
 
 // The 64-bit Unix time of the fields, exact for every value of every field,
@@ -156,7 +163,7 @@ inline constexpr std::int64_t last_time64 = EPOCHA_LAST_TIME64;
 // 14 February of the next year. It never fails: six 16-bit fields always
 // fit.
 [[nodiscard]] constexpr std::int64_t pack_time64(time_fields fields) noexcept {
-    return core::pack64({fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.second});
+    return core::pack64(detail::to_core(fields));
 }
 
 // A 32-bit counter read through a window of 2^32 seconds that opens at
@@ -169,7 +176,7 @@ inline constexpr std::int64_t last_time64 = EPOCHA_LAST_TIME64;
                                                                      std::int64_t start) noexcept {
     core::fields f{};
     if (core::unpack_since(count, start, &f) == 0) return std::nullopt;
-    return time_fields{f.year, f.month, f.day, f.hour, f.minute, f.second};
+    return detail::from_core(f);
 }
 
 // The 64-bit count of the build time from the texts of __DATE__ ("Dec 24

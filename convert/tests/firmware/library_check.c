@@ -261,30 +261,46 @@ static epocha_time_fields fields_of(reading const* r) {
     return f;
 }
 
+/* The pieces of the reading's texts: "Mmm dd" with a day below 10 after a
+   space, as the date text and __DATE__ have it; "hh:mm:ss"; the year in
+   four places. */
+static void put_month_and_day(text* out, reading const* r) {
+    static char const months[12][4] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    put_string(out, months[r->month - 1]);
+    put_char(out, ' ');
+    if (r->day < 10) {
+        put_char(out, ' ');
+        put_char(out, (char)('0' + r->day));
+    } else {
+        put_two_places(out, r->day);
+    }
+}
+
+static void put_clock(text* out, reading const* r) {
+    put_two_places(out, r->hour);
+    put_char(out, ':');
+    put_two_places(out, r->minute);
+    put_char(out, ':');
+    put_two_places(out, r->second);
+}
+
+static void put_year(text* out, reading const* r) {
+    put_two_places(out, r->year / 100);
+    put_two_places(out, r->year % 100);
+}
+
 #if CHECK_SIGNED
 static text date_text(reading const* r) {
     static char const weekdays[7][4] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-    static char const months[12][4] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     text out = empty_text();
     put_string(&out, weekdays[r->weekday]);
     put_char(&out, ' ');
-    put_string(&out, months[r->month - 1]);
+    put_month_and_day(&out, r);
     put_char(&out, ' ');
-    if (r->day < 10) {
-        put_char(&out, ' ');
-        put_char(&out, (char)('0' + r->day));
-    } else {
-        put_two_places(&out, r->day);
-    }
+    put_clock(&out, r);
     put_char(&out, ' ');
-    put_two_places(&out, r->hour);
-    put_char(&out, ':');
-    put_two_places(&out, r->minute);
-    put_char(&out, ':');
-    put_two_places(&out, r->second);
-    put_char(&out, ' ');
-    put_decimal(&out, r->year);
+    put_year(&out, r);
     return out;
 }
 #endif
@@ -628,18 +644,13 @@ static SEPARATE_FRAME void check_count(char const* operation, text const* argume
 /* "yyyy-mm-ddThh:mm:ssZ" of the reading. */
 static text iso_text_of(reading const* r) {
     text out = empty_text();
-    put_two_places(&out, r->year / 100);
-    put_two_places(&out, r->year % 100);
+    put_year(&out, r);
     put_char(&out, '-');
     put_two_places(&out, r->month);
     put_char(&out, '-');
     put_two_places(&out, r->day);
     put_char(&out, 'T');
-    put_two_places(&out, r->hour);
-    put_char(&out, ':');
-    put_two_places(&out, r->minute);
-    put_char(&out, ':');
-    put_two_places(&out, r->second);
+    put_clock(&out, r);
     put_char(&out, 'Z');
     return out;
 }
@@ -677,26 +688,12 @@ static SEPARATE_FRAME void check_iso_forms(reading const* r, uint32_t turn) {
 
 /* The reading's __DATE__ and __TIME__ texts. */
 static SEPARATE_FRAME void check_compile_time(reading const* r) {
-    static char const months[12][4] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     text date = empty_text();
-    put_string(&date, months[r->month - 1]);
+    put_month_and_day(&date, r);
     put_char(&date, ' ');
-    if (r->day < 10) {
-        put_char(&date, ' ');
-        put_char(&date, (char)('0' + r->day));
-    } else {
-        put_two_places(&date, r->day);
-    }
-    put_char(&date, ' ');
-    put_two_places(&date, r->year / 100);
-    put_two_places(&date, r->year % 100);
+    put_year(&date, r);
     text time = empty_text();
-    put_two_places(&time, r->hour);
-    put_char(&time, ':');
-    put_two_places(&time, r->minute);
-    put_char(&time, ':');
-    put_two_places(&time, r->second);
+    put_clock(&time, r);
     int64_t got = -1;
     int const status = epocha_read_compile_time(c_string(&date), c_string(&time), &got);
     check_count("epocha_read_compile_time", &date, r->count, status == 1 ? got : ~r->count);

@@ -587,6 +587,34 @@ EPOCHA_CORE_FUNCTION int32_t count_of_tm_fields(int32_t year, int32_t month, int
 
 /* ---- 64-bit counts, for the years 0000 to 9999 */
 
+/* y / 100 for y [0, 9999], as y * 5243 / 2^19, here and in the texts. */
+EPOCHA_CORE_EXACT_QUOTIENT(hundreds, 100U, 9999U, 5243U, 19, 32);
+
+/* Whether a year [0, 9999] is a leap year by the whole Gregorian rule:
+ * every fourth year, but a century year only where its century is a
+ * multiple of four (2000, not 1900 or 2100). */
+EPOCHA_CORE_FUNCTION int is_gregorian_leap(value16 year) {
+    value16 const centuries = (value16)(product16(year, 5243U) >> 19);
+    return is_leap((value16)(centuries * 100U) == year ? centuries : year);
+}
+
+/* The days of month [1, 12] of a year [0, 9999]: a common year's from the
+ * days before the months, and February's by the Gregorian rule. */
+EPOCHA_CORE_FUNCTION value8 days_in_month(value8 month, value16 year) {
+    if (month == 2U) return (value8)(is_gregorian_leap(year) ? 29U : 28U);
+    return (value8)(days_before_month((uint16_t)(month + 1U), 1U) - days_before_month((uint16_t)month, 1U));
+}
+
+/* Whether the date and time of day are ones of the calendar: month [1,
+ * 12], a day that the month has in that year, hour [0, 23], minute [0, 59]
+ * and second [0, 60] (60 carries into the next minute when packed, as
+ * there are no leap seconds here). */
+EPOCHA_CORE_FUNCTION int is_calendar_time(fields f) {
+    return f.year <= 9999U && (uint16_t)(f.month - 1U) < 12U && f.day >= 1U &&
+           f.day <= days_in_month((value8)f.month, f.year) && f.hour <= 23U && f.minute <= 59U &&
+           f.second <= 60U;
+}
+
 /* 0000-01-01 00:00:00 and 9999-12-31 23:59:59. */
 #define EPOCHA_CORE_FIRST_TIME64 EPOCHA_FIRST_TIME64
 #define EPOCHA_CORE_LAST_TIME64 EPOCHA_LAST_TIME64

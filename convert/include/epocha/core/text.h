@@ -30,7 +30,6 @@ EPOCHA_CORE_TABLE char day_names[7][4] EPOCHA_CORE_FLASH = {EPOCHA_DAY_NAMES_LIS
 /* The two digits of n, [0, 99]: the tens are n * 205 / 2^11, a 16-bit
  * product. */
 EPOCHA_CORE_EXACT_QUOTIENT(tens, 10U, 99U, 205U, 11, 16);
-EPOCHA_CORE_EXACT_QUOTIENT(hundreds, 100U, 9999U, 5243U, 19, 32);
 #if EPOCHA_PATH == EPOCHA_PATH_64BIT
 /* Where flash is no concern, from a table: "00", "01", ... "99". */
 EPOCHA_CORE_TABLE char digit_pairs[201] =
@@ -375,31 +374,6 @@ EPOCHA_CORE_FUNCTION value16 year_value(char const* p) {
     value8 const low = two_digits_value(p + 2);
     if (high > 99U || low > 99U) return 10000U;
     return (value16)(high * 100U + low);
-}
-
-/* Whether a year [0, 9999] is a leap year by the whole Gregorian rule:
- * every fourth year, but a century year only where its century is a
- * multiple of four (2000, not 1900 or 2100). */
-EPOCHA_CORE_FUNCTION int is_gregorian_leap(value16 year) {
-    value16 const centuries = (value16)(product16(year, 5243U) >> 19);
-    return is_leap((value16)(centuries * 100U) == year ? centuries : year);
-}
-
-/* The days of month [1, 12] of a year [0, 9999]: a common year's from the
- * days before the months, and February's by the Gregorian rule. */
-EPOCHA_CORE_FUNCTION value8 days_in_month(value8 month, value16 year) {
-    if (month == 2U) return (value8)(is_gregorian_leap(year) ? 29U : 28U);
-    return (value8)(days_before_month((uint16_t)(month + 1U), 1U) - days_before_month((uint16_t)month, 1U));
-}
-
-/* Whether the date and time of day are ones of the calendar: month [1,
- * 12], a day that the month has in that year, hour [0, 23], minute [0, 59]
- * and second [0, 60] (60 carries into the next minute when packed, as
- * there are no leap seconds here). */
-EPOCHA_CORE_FUNCTION int is_calendar_time(fields f) {
-    return f.year <= 9999U && (uint16_t)(f.month - 1U) < 12U && f.day >= 1U &&
-           f.day <= days_in_month((value8)f.month, f.year) && f.hour <= 23U && f.minute <= 59U &&
-           f.second <= 60U;
 }
 
 /* The date-time of RFC 3339 in the `length` bytes at s, nothing before or
