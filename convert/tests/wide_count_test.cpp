@@ -36,8 +36,9 @@ using testing::draw;
 constexpr std::int64_t kFirst = -62167219200;  // 0000-01-01 00:00:00
 constexpr std::int64_t kLast = 253402300799;   // 9999-12-31 23:59:59
 
-// Emulators and Wine (EPOCHA_TESTS_SAMPLED) check every 61st day and fewer
-// generated inputs; the native builds check them all.
+// Emulators, Wine and the sanitizers' build (EPOCHA_TESTS_SAMPLED) check
+// every 61st day and fewer generated inputs; the other native builds check
+// them all.
 #if defined(EPOCHA_TESTS_SAMPLED)
 constexpr std::int64_t kDayStep = 61;  // a prime: every day of the week and of the month comes up
 constexpr int kScale = 6;              // 2^6 times fewer generated inputs
