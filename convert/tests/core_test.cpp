@@ -17,11 +17,33 @@ bool proven_exact(std::uint64_t divisor, std::uint64_t limit, std::uint64_t mult
     return EPOCHA_CORE_QUOTIENT_IS_EXACT(divisor, limit, multiplier, shift, bits);
 }
 
+// The first n in [0, limit] where n * multiplier >> shift is not n /
+// divisor, or limit + 1: every n at a step, and every n of the last step
+// below the limit.
+std::uint64_t first_inexact(std::uint64_t divisor, std::uint64_t limit, std::uint64_t multiplier,
+                            unsigned shift, std::uint64_t step) {
+    for (std::uint64_t n = 0; n <= limit; n += step) {
+        if ((n * multiplier >> shift) != n / divisor) return n;
+    }
+    for (std::uint64_t n = limit < step ? 0 : limit - step; n <= limit; ++n) {
+        if ((n * multiplier >> shift) != n / divisor) return n;
+    }
+    return limit + 1;
+}
+
 // The condition is sufficient: for small divisors, limits and shifts,
 // wherever it holds, n * m >> s is n / d for every n up to the limit, and
 // for some it does not hold though the quotient is exact (it is no more
-// than a bound).
+// than a bound). The condition is plain integer arithmetic, the same on
+// every target; emulators and the sanitizers' build (EPOCHA_TESTS_SAMPLED)
+// take every 61st n and the last 61, where 64-bit division in software
+// would take minutes.
 TEST(Core, ProvenQuotientsAreExact) {
+#if defined(EPOCHA_TESTS_SAMPLED)
+    constexpr std::uint64_t kStep = 61;
+#else
+    constexpr std::uint64_t kStep = 1;
+#endif
     int proven = 0;
     for (std::uint64_t divisor = 2; divisor < 200; ++divisor) {
         for (unsigned shift = 1; shift < 24; ++shift) {
@@ -30,9 +52,8 @@ TEST(Core, ProvenQuotientsAreExact) {
                                         (std::uint64_t{1} << shift) * 3}) {
                 if (!proven_exact(divisor, limit, multiplier, shift, 64)) continue;
                 ++proven;
-                for (std::uint64_t n = 0; n <= limit; ++n) {
-                    ASSERT_EQ(n * multiplier >> shift, n / divisor) << divisor << " " << shift << " " << n;
-                }
+                ASSERT_EQ(first_inexact(divisor, limit, multiplier, shift, kStep), limit + 1)
+                    << divisor << " " << shift << " " << limit;
             }
         }
     }
