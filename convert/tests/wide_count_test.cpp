@@ -275,8 +275,8 @@ TEST(Count64, TableIsTheCalendars) {
 }
 
 // The first and last second of every day of the years 0000 to 9999, in
-// both interfaces, with the ISO text and its reading back (under an
-// emulator, of every 61st day).
+// both interfaces, with the ISO text and its reading back (on a sample,
+// of every 61st day).
 TEST(Count64, EveryDay) {
     for (std::int64_t start = kFirst; start < kLast; start += 86400 * kDayStep) {
         for (std::int64_t const t : {start, start + 86399}) {
