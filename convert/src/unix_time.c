@@ -47,8 +47,16 @@ epocha_time_fields epocha_unpack_time(int32_t t) {
 #endif
 }
 
+void epocha_unpack_time_to(int32_t t, epocha_time_fields* out) {
+    *out = unpack(t);
+}
+
 int32_t epocha_pack_time(epocha_time_fields f) {
     return pack(f);
+}
+
+int32_t epocha_pack_time_from(const epocha_time_fields* f) {
+    return pack(*f);
 }
 
 size_t epocha_format_time(int32_t t, char out[25]) {
@@ -109,8 +117,16 @@ epocha_time_fields epocha_unpack_time_unsigned(uint32_t t) {
     return unpack_unsigned(t);
 }
 
+void epocha_unpack_time_unsigned_to(uint32_t t, epocha_time_fields* out) {
+    *out = unpack_unsigned(t);
+}
+
 uint32_t epocha_pack_time_unsigned(epocha_time_fields f) {
     return pack_unsigned(f);
+}
+
+uint32_t epocha_pack_time_unsigned_from(const epocha_time_fields* f) {
+    return pack_unsigned(*f);
 }
 
 int epocha_unpack_time64(int64_t t, epocha_time_fields* out) {
@@ -119,6 +135,10 @@ int epocha_unpack_time64(int64_t t, epocha_time_fields* out) {
 
 int64_t epocha_pack_time64(epocha_time_fields f) {
     return pack64(f);
+}
+
+int64_t epocha_pack_time64_from(const epocha_time_fields* f) {
+    return pack64(*f);
 }
 
 int epocha_unpack_time_since(uint32_t count, int64_t start, epocha_time_fields* out) {

@@ -88,6 +88,8 @@ extern const char epocha_day_names[7][4] EPOCHA_FLASH;
 
 /* The calendar fields of t. */
 epocha_time_fields epocha_unpack_time(int32_t t);
+/* The same into *out. */
+void epocha_unpack_time_to(int32_t t, epocha_time_fields* out);
 
 /*
  * The Unix time of the fields, the inverse of epocha_unpack_time for every
@@ -103,6 +105,8 @@ epocha_time_fields epocha_unpack_time(int32_t t);
  * into a negative count (2049-01-01 gives -1801895296).
  */
 int32_t epocha_pack_time(epocha_time_fields fields);
+/* The same of *fields, which is not changed. */
+int32_t epocha_pack_time_from(const epocha_time_fields* fields);
 
 /*
  * The date text of t in 24 characters: weekday, month, day of the month
@@ -181,6 +185,7 @@ int32_t epocha_timegm(const struct tm* tm);
 /* The fields of unsigned Unix time t, [1970, 2106], as cheap as
  * epocha_unpack_time. */
 epocha_time_fields epocha_unpack_time_unsigned(uint32_t t);
+void epocha_unpack_time_unsigned_to(uint32_t t, epocha_time_fields* out);
 
 /*
  * The unsigned Unix time of the fields modulo 2^32, the inverse of
@@ -189,6 +194,7 @@ epocha_time_fields epocha_unpack_time_unsigned(uint32_t t);
  * epocha_pack_time's.
  */
 uint32_t epocha_pack_time_unsigned(epocha_time_fields fields);
+uint32_t epocha_pack_time_unsigned_from(const epocha_time_fields* fields);
 
 /* EPOCHA_FIRST_TIME64 and EPOCHA_LAST_TIME64, the first and the last
  * 64-bit count that epocha_unpack_time64 takes (0000-01-01 00:00:00 and
@@ -206,6 +212,7 @@ int epocha_unpack_time64(int64_t t, epocha_time_fields* out);
  * fit.
  */
 int64_t epocha_pack_time64(epocha_time_fields fields);
+int64_t epocha_pack_time64_from(const epocha_time_fields* fields);
 
 /*
  * A 32-bit counter read through a window of 2^32 seconds that opens at
