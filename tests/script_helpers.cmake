@@ -89,8 +89,10 @@ function(check_installed_tree prefix page_suffix)
         include/epocha/unix_time.hpp
         include/epocha/unix_time.h
         include/epocha/core/arithmetic.h
+        include/epocha/core/c_interface.h
         include/epocha/core/calendar.h
         include/epocha/core/definitions.h
+        include/epocha/core/names.h
         include/epocha/core/text.h
         ${LIBDIR}/libepocha.a
         ${LIBDIR}/cmake/epocha/epochaConfig.cmake

@@ -65,8 +65,9 @@ TEST(Core, ProvenQuotientsAreExact) {
     EXPECT_FALSE(proven_exact(10, 1023, 205, 11, 16));
 }
 
-// The high 32 bits of a 32 x 32-bit product, against the 64-bit product,
-// with and without the bound that lets the cross products sum unchecked.
+// The high 32 bits of a 32 x 32-bit product, both ways the paths form it,
+// against the 64-bit product, with and without the bound that lets the
+// cross products sum unchecked.
 TEST(Core, MultiplyHighGivesTheHighWord) {
     const std::uint32_t kFactors[] = {0,          1,          2,          0xFFFF,     0x10000,    0x10001,
                                       0x7FFFFFFF, 0x80000000, 0xFFFEFFFF, 0xFFFFFFFF, 0x8000FFFF, 50903317,
@@ -75,9 +76,10 @@ TEST(Core, MultiplyHighGivesTheHighWord) {
         for (std::uint32_t const b : kFactors) {
             SCOPED_TRACE(::testing::Message() << a << " * " << b);
             auto const wide = static_cast<std::uint32_t>(std::uint64_t{a} * b >> 32);
-            EXPECT_EQ(core::multiply_high(a, b, 0), wide);
+            EXPECT_EQ(core::multiply_high_by_halves(a, b), wide);
+            EXPECT_EQ(core::multiply_high_in_64_bits(a, b), wide);
             if ((a >> 16) + (b >> 16) + 1 <= 0x10000) {
-                EXPECT_EQ(core::multiply_high(a, b, 1), wide);
+                EXPECT_EQ(core::multiply_high_by_bounded_halves(a, b), wide);
             }
         }
     }

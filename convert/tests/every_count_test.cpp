@@ -236,7 +236,7 @@ std::uint64_t check_counts(std::int32_t first, std::int32_t last) {
                 if (epocha::text_to_long({decimal.data(), length}) != count)
                     failures.report("text_to_long of the decimal text", t);
                 if (cxx_decimal.length != length ||
-                    std::memcmp(cxx_decimal.bytes.data(), decimal.data(), 11) != 0)
+                    std::memcmp(cxx_decimal.bytes.data(), decimal.data(), length) != 0)
                     failures.report("decimal_text", t);
                 if (cxx_two.length != 2 || std::memcmp(cxx_two.bytes.data(), two.data(), 2) != 0)
                     failures.report("two_digit_text", t);

@@ -92,8 +92,10 @@ drwxr-xr-x epocha/src/
 drwxr-xr-x epocha/src/epocha/
 drwxr-xr-x epocha/src/epocha/core/
 -rw-r--r-- epocha/src/epocha/core/arithmetic.h
+-rw-r--r-- epocha/src/epocha/core/c_interface.h
 -rw-r--r-- epocha/src/epocha/core/calendar.h
 -rw-r--r-- epocha/src/epocha/core/definitions.h
+-rw-r--r-- epocha/src/epocha/core/names.h
 -rw-r--r-- epocha/src/epocha/core/text.h
 -rw-r--r-- epocha/src/epocha/unix_time.h
 -rw-r--r-- epocha/src/unix_time.c
@@ -113,8 +115,10 @@ EOF
         [examples/SerialClock/SerialClock.ino]=convert/arduino/examples/SerialClock/SerialClock.ino
         [src/epocha.h]=convert/arduino/src/epocha.h
         [src/epocha/core/arithmetic.h]=convert/include/epocha/core/arithmetic.h
+        [src/epocha/core/c_interface.h]=convert/include/epocha/core/c_interface.h
         [src/epocha/core/calendar.h]=convert/include/epocha/core/calendar.h
         [src/epocha/core/definitions.h]=convert/include/epocha/core/definitions.h
+        [src/epocha/core/names.h]=convert/include/epocha/core/names.h
         [src/epocha/core/text.h]=convert/include/epocha/core/text.h
         [src/epocha/unix_time.h]=convert/include/epocha/unix_time.h
         [src/unix_time.c]=convert/src/unix_time.c

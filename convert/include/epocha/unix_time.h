@@ -23,7 +23,14 @@
  *
  * Made for small devices: this header, the core/ folder beside it and
  * unix_time.c are the whole library; copy them into a firmware tree, the
- * headers in a folder epocha/. It keeps no state at all (no
+ * headers in a folder epocha/. Or take it inline: with
+ *
+ *   #define EPOCHA_INLINE
+ *   #include <epocha/unix_time.h>
+ *
+ * every function below is static inline in that translation unit, and no
+ * libepocha and no unix_time.c are needed (C only; C++ has
+ * <epocha/unix_time.hpp>). It keeps no state at all (no
  * static or global variable, no lock, no time zone, no environment), so
  * every function may be called from an interrupt handler and from any
  * number of threads at once. Nothing is allocated, nothing divides (a
@@ -34,6 +41,14 @@
  *
  * Text functions write a NUL after the text and return its length without
  * the NUL; out must have room for the size its declaration gives.
+ *
+ * A record of fields travels by value or by address, as the caller likes:
+ * epocha_unpack_time_to and epocha_pack_time_from are epocha_unpack_time
+ * and epocha_pack_time by address, and so on. By address is never slower,
+ * and where a compiler passes a record in registers that it then spills
+ * (GCC on x86-64 and Arm), faster. SDCC, the compiler of the STM8 and the
+ * 8051, passes and returns no record by value: there the forms by value
+ * are left out.
  */
 #ifndef EPOCHA_UNIX_TIME_H
 #define EPOCHA_UNIX_TIME_H
@@ -44,11 +59,28 @@
 
 #include "core/definitions.h"
 
-#if defined(__AVR__)
-#include <avr/pgmspace.h>
-#define EPOCHA_FLASH PROGMEM
+/* How the functions are declared: static inline where the program takes
+ * the interface inline (a C99 inline definition under SDCC, which inlines
+ * it wherever it is called and emits it nowhere else, where it would emit
+ * every static function), and with external linkage in libepocha. */
+#if defined(EPOCHA_INLINE)
+#if defined(__cplusplus)
+#error "EPOCHA_INLINE is for C; in C++ every operation of <epocha/unix_time.hpp> is inline"
+#elif defined(__SDCC)
+#define EPOCHA_API inline
 #else
-#define EPOCHA_FLASH
+#define EPOCHA_API static inline
+#endif
+#else
+#define EPOCHA_API
+#endif
+
+/* The forms that take or give a record by value, where the compiler can
+ * pass one. */
+#if defined(__SDCC)
+#define EPOCHA_RECORDS_BY_VALUE 0
+#else
+#define EPOCHA_RECORDS_BY_VALUE 1
 #endif
 
 #ifdef __cplusplus
@@ -75,21 +107,29 @@ typedef struct epocha_time_fields {
     uint16_t second; /* [0, 59] */
 } epocha_time_fields;
 
-/* Days in each month, January first, of a common year. */
-extern const uint8_t epocha_month_days[12] EPOCHA_FLASH;
-/* "Jan" to "Dec", each with its NUL. */
-extern const char epocha_month_names[12][4] EPOCHA_FLASH;
 /*
- * "Thu" to "Wed", each with its NUL: entry k names the weekday of every day
- * whose number, counted from 0 at 1970-01-01 (a Thursday), leaves the
- * non-negative remainder k modulo 7.
+ * epocha_month_days: days in each month, January first, of a common year.
+ * epocha_month_names: "Jan" to "Dec", each with its NUL.
+ * epocha_day_names: "Thu" to "Wed", each with its NUL: entry k names the
+ * weekday of every day whose number, counted from 0 at 1970-01-01 (a
+ * Thursday), leaves the non-negative remainder k modulo 7.
  */
+#if defined(EPOCHA_INLINE)
+static const uint8_t epocha_month_days[12] EPOCHA_FLASH = {EPOCHA_MONTH_DAYS_LIST};
+static const char epocha_month_names[12][4] EPOCHA_FLASH = {EPOCHA_MONTH_NAMES_LIST};
+static const char epocha_day_names[7][4] EPOCHA_FLASH = {EPOCHA_DAY_NAMES_LIST};
+#else
+extern const uint8_t epocha_month_days[12] EPOCHA_FLASH;
+extern const char epocha_month_names[12][4] EPOCHA_FLASH;
 extern const char epocha_day_names[7][4] EPOCHA_FLASH;
+#endif
 
-/* The calendar fields of t. */
-epocha_time_fields epocha_unpack_time(int32_t t);
-/* The same into *out. */
-void epocha_unpack_time_to(int32_t t, epocha_time_fields* out);
+/* The calendar fields of t, into *out. */
+EPOCHA_API void epocha_unpack_time_to(int32_t t, epocha_time_fields* out);
+#if EPOCHA_RECORDS_BY_VALUE
+/* The same as a value. */
+EPOCHA_API epocha_time_fields epocha_unpack_time(int32_t t);
+#endif
 
 /*
  * The Unix time of the fields, the inverse of epocha_unpack_time for every
@@ -102,11 +142,14 @@ void epocha_unpack_time_to(int32_t t, epocha_time_fields* out);
  * the next year. The day of the year (day - 1 plus the days of the months
  * before) and minute * 60 are formed modulo 2^16, and everything summed into
  * the count wraps modulo 2^32, so a date after 2038-01-19 03:14:07 packs
- * into a negative count (2049-01-01 gives -1801895296).
+ * into a negative count (2049-01-01 gives -1801895296). *fields is not
+ * changed.
  */
-int32_t epocha_pack_time(epocha_time_fields fields);
-/* The same of *fields, which is not changed. */
-int32_t epocha_pack_time_from(const epocha_time_fields* fields);
+EPOCHA_API int32_t epocha_pack_time_from(const epocha_time_fields* fields);
+#if EPOCHA_RECORDS_BY_VALUE
+/* The same of a record passed by value. */
+EPOCHA_API int32_t epocha_pack_time(epocha_time_fields fields);
+#endif
 
 /*
  * The date text of t in 24 characters: weekday, month, day of the month
@@ -115,24 +158,24 @@ int32_t epocha_pack_time_from(const epocha_time_fields* fields);
  *   -1 gives "Wed Dec 31 23:59:59 1969"
  * Returns 24.
  */
-size_t epocha_format_time(int32_t t, char out[25]);
+EPOCHA_API size_t epocha_format_time(int32_t t, char out[25]);
 
 /* n in signed decimal, in full: "-2147483648" is the longest. */
-size_t epocha_decimal_text(int32_t n, char out[12]);
+EPOCHA_API size_t epocha_decimal_text(int32_t n, char out[12]);
 
 /*
  * n in decimal right-aligned in `width` places (at most 10), padded with
  * spaces. A longer number takes the room it needs but is cut to its first
  * 10 characters: 1 in width 2 is " 1", -2147483648 in width 0 "-214748364".
  */
-size_t epocha_number_text(int32_t n, int16_t width, char out[11]);
+EPOCHA_API size_t epocha_number_text(int32_t n, int16_t width, char out[11]);
 
 /*
  * n in two places with a leading zero: 5 gives "05", 59 gives "59"; a
  * longer number is cut to its first two characters (123 gives "12", -5
  * "-5"). Returns 2.
  */
-size_t epocha_two_digit_text(int32_t n, char out[3]);
+EPOCHA_API size_t epocha_two_digit_text(int32_t n, char out[3]);
 
 /*
  * Reads the `length` bytes at s (a NUL among them is just a byte): leading
@@ -143,7 +186,7 @@ size_t epocha_two_digit_text(int32_t n, char out[3]);
  * ("$FFFFFFFF" is -1, "-$10" is -16). Any other text, the empty text and
  * trailing spaces included, reads as 0. s may be NULL when length is 0.
  */
-int32_t epocha_text_to_long(const char* s, size_t length);
+EPOCHA_API int32_t epocha_text_to_long(const char* s, size_t length);
 
 /*
  * In place of the C library's gmtime_r for a signed 32-bit count: fills
@@ -152,7 +195,7 @@ int32_t epocha_text_to_long(const char* s, size_t length);
  * further members a C library adds (tm_gmtoff, tm_zone) are set to 0.
  * Every count has its date, so it never fails; it returns out.
  */
-struct tm* epocha_gmtime_r(int32_t t, struct tm* out);
+EPOCHA_API struct tm* epocha_gmtime_r(int32_t t, struct tm* out);
 
 /*
  * In place of the C library's timegm, for results in the signed 32-bit
@@ -169,7 +212,7 @@ struct tm* epocha_gmtime_r(int32_t t, struct tm* out);
  * but errno is left alone; -1 is also the count of 1969-12-31 23:59:59.
  * tm_wday, tm_yday and tm_isdst are not read, and *tm is not changed.
  */
-int32_t epocha_timegm(const struct tm* tm);
+EPOCHA_API int32_t epocha_timegm(const struct tm* tm);
 
 /*
  * ---- Past 2038
@@ -182,10 +225,12 @@ int32_t epocha_timegm(const struct tm* tm);
  * name without "epocha_".
  */
 
-/* The fields of unsigned Unix time t, [1970, 2106], as cheap as
- * epocha_unpack_time. */
-epocha_time_fields epocha_unpack_time_unsigned(uint32_t t);
-void epocha_unpack_time_unsigned_to(uint32_t t, epocha_time_fields* out);
+/* The fields of unsigned Unix time t, [1970, 2106], into *out, as cheap
+ * as epocha_unpack_time_to. */
+EPOCHA_API void epocha_unpack_time_unsigned_to(uint32_t t, epocha_time_fields* out);
+#if EPOCHA_RECORDS_BY_VALUE
+EPOCHA_API epocha_time_fields epocha_unpack_time_unsigned(uint32_t t);
+#endif
 
 /*
  * The unsigned Unix time of the fields modulo 2^32, the inverse of
@@ -193,8 +238,10 @@ void epocha_unpack_time_unsigned_to(uint32_t t, epocha_time_fields* out);
  * wrap as in epocha_pack_time; for a date before 2100-03-01 the bits are
  * epocha_pack_time's.
  */
-uint32_t epocha_pack_time_unsigned(epocha_time_fields fields);
-uint32_t epocha_pack_time_unsigned_from(const epocha_time_fields* fields);
+EPOCHA_API uint32_t epocha_pack_time_unsigned_from(const epocha_time_fields* fields);
+#if EPOCHA_RECORDS_BY_VALUE
+EPOCHA_API uint32_t epocha_pack_time_unsigned(epocha_time_fields fields);
+#endif
 
 /* EPOCHA_FIRST_TIME64 and EPOCHA_LAST_TIME64, the first and the last
  * 64-bit count that epocha_unpack_time64 takes (0000-01-01 00:00:00 and
@@ -202,7 +249,7 @@ uint32_t epocha_pack_time_unsigned_from(const epocha_time_fields* fields);
 
 /* The fields of 64-bit Unix time t into *out, and 1; outside
  * [EPOCHA_FIRST_TIME64, EPOCHA_LAST_TIME64], 0 with *out unchanged. */
-int epocha_unpack_time64(int64_t t, epocha_time_fields* out);
+EPOCHA_API int epocha_unpack_time64(int64_t t, epocha_time_fields* out);
 
 /*
  * The 64-bit Unix time of the fields, exact for every value of every field,
@@ -211,8 +258,10 @@ int epocha_unpack_time64(int64_t t, epocha_time_fields* out);
  * 14 February of the next year. It never fails: six 16-bit fields always
  * fit.
  */
-int64_t epocha_pack_time64(epocha_time_fields fields);
-int64_t epocha_pack_time64_from(const epocha_time_fields* fields);
+EPOCHA_API int64_t epocha_pack_time64_from(const epocha_time_fields* fields);
+#if EPOCHA_RECORDS_BY_VALUE
+EPOCHA_API int64_t epocha_pack_time64(epocha_time_fields fields);
+#endif
 
 /*
  * A 32-bit counter read through a window of 2^32 seconds that opens at
@@ -221,7 +270,7 @@ int64_t epocha_pack_time64_from(const epocha_time_fields* fields);
  * 0000 to 9999, 0 with *out unchanged. Start -2^31 reads the count as
  * signed, start 0 as unsigned.
  */
-int epocha_unpack_time_since(uint32_t count, int64_t start, epocha_time_fields* out);
+EPOCHA_API int epocha_unpack_time_since(uint32_t count, int64_t start, epocha_time_fields* out);
 
 /*
  * The 64-bit count of the build time from the texts of __DATE__ ("Dec 24
@@ -231,14 +280,14 @@ int epocha_unpack_time_since(uint32_t count, int64_t start, epocha_time_fields* 
  * give the build machine's local time; GCC and clang give UTC where
  * SOURCE_DATE_EPOCH is set.
  */
-int epocha_read_compile_time(const char* date, const char* time, int64_t* out);
+EPOCHA_API int epocha_read_compile_time(const char* date, const char* time, int64_t* out);
 
 /*
  * The ISO 8601 text of 64-bit Unix time t, in the form of RFC 3339: 1234567890
  * gives "2009-02-13T23:31:30Z". Returns 20; outside [EPOCHA_FIRST_TIME64,
  * EPOCHA_LAST_TIME64] the text is empty and the result 0.
  */
-size_t epocha_iso_text(int64_t t, char out[21]);
+EPOCHA_API size_t epocha_iso_text(int64_t t, char out[21]);
 
 /*
  * Reads the date-time of RFC 3339 in the `length` bytes at s, strictly:
@@ -250,10 +299,14 @@ size_t epocha_iso_text(int64_t t, char out[21]);
  * stand before or after. The count into *out, and 1; for any other text 0
  * with *out unchanged. s may be NULL when length is 0.
  */
-int epocha_read_iso_time(const char* s, size_t length, int64_t* out);
+EPOCHA_API int epocha_read_iso_time(const char* s, size_t length, int64_t* out);
 
 #ifdef __cplusplus
 }
+#endif
+
+#if defined(EPOCHA_INLINE)
+#include "core/c_interface.h"
 #endif
 
 #endif /* EPOCHA_UNIX_TIME_H */

@@ -40,23 +40,16 @@
 #ifndef EPOCHA_UNIX_TIME_HPP
 #define EPOCHA_UNIX_TIME_HPP
 
-#include <epocha/core/calendar.h>
 #include <epocha/core/definitions.h>
-#include <epocha/core/text.h>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 namespace epocha {
-
-inline constexpr std::int32_t seconds_per_minute = EPOCHA_SECONDS_PER_MINUTE;
-inline constexpr std::int32_t seconds_per_hour = EPOCHA_SECONDS_PER_HOUR;
-inline constexpr std::int32_t seconds_per_day = EPOCHA_SECONDS_PER_DAY;
-inline constexpr std::int32_t seconds_per_year = EPOCHA_SECONDS_PER_YEAR;  // 365 days
-inline constexpr std::uint16_t base_year = EPOCHA_BASE_YEAR;               // year of count 0
 
 // Calendar fields. After unpack_time every field is inside the range given;
 // pack_time accepts any value and lets it carry (see pack_time).
@@ -71,40 +64,57 @@ struct time_fields {
     friend constexpr bool operator==(time_fields const&, time_fields const&) = default;
 };
 
-namespace detail {
-// The record in the core's type and back: the same six fields, in order.
-constexpr time_fields from_core(core::fields f) noexcept {
-    return {f.year, f.month, f.day, f.hour, f.minute, f.second};
-}
-constexpr core::fields to_core(time_fields f) noexcept {
-    return {f.year, f.month, f.day, f.hour, f.minute, f.second};
-}
-}  // namespace detail
+}  // namespace epocha
+
+// The core works on this record itself.
+#define EPOCHA_CORE_FIELDS ::epocha::time_fields
+#include <epocha/core/calendar.h>
+#include <epocha/core/text.h>
+
+namespace epocha {
+
+inline constexpr std::int32_t seconds_per_minute = EPOCHA_SECONDS_PER_MINUTE;
+inline constexpr std::int32_t seconds_per_hour = EPOCHA_SECONDS_PER_HOUR;
+inline constexpr std::int32_t seconds_per_day = EPOCHA_SECONDS_PER_DAY;
+inline constexpr std::int32_t seconds_per_year = EPOCHA_SECONDS_PER_YEAR;  // 365 days
+inline constexpr std::uint16_t base_year = EPOCHA_BASE_YEAR;               // year of count 0
 
 // Days in each month, January first, of a common year. February of a leap
 // year has one day more; the operations add it themselves, the table always
 // reads 28.
 inline constexpr std::array<std::uint8_t, 12> month_days{EPOCHA_MONTH_DAYS_LIST};
 
-inline constexpr std::array<std::string_view, 12> month_names{EPOCHA_MONTH_NAMES_LIST};
+namespace detail {
+// Views of the core's table of names, which the date text takes.
+template <std::size_t Count>
+constexpr std::array<std::string_view, Count> views_of(char const (&names)[Count][4]) noexcept {
+    std::array<std::string_view, Count> views{};
+    for (std::size_t k = 0; k < Count; ++k) views[k] = std::string_view{names[k], 3};
+    return views;
+}
+}  // namespace detail
+
+inline constexpr std::array<std::string_view, 12> month_names = detail::views_of(core::month_names);
 
 // Entry k names the weekday of every day whose number, counted from 0 at
 // 1970-01-01 (a Thursday), leaves the non-negative remainder k modulo 7.
-inline constexpr std::array<std::string_view, 7> day_names{EPOCHA_DAY_NAMES_LIST};
+inline constexpr std::array<std::string_view, 7> day_names = detail::views_of(core::day_names);
 
 // Year y counted from base_year (y = year - 1970, negative before 1970) is a
 // leap year when y + 2 is divisible by 4.
 [[nodiscard]] constexpr bool is_leap_year(std::int32_t years_since_base) noexcept {
     // 1970 - 2 is a multiple of 4, and so is 2^32: the wrapped unsigned
     // value has the same remainder as the floored one.
-    return core::is_leap(static_cast<std::uint32_t>(years_since_base) + 2U) != 0;
+    return core::is_fourth_year(static_cast<std::uint32_t>(years_since_base) + 2U) != 0;
 }
 
 // The fields of Unix time t, with no division: the same steps for every
 // count, negative ones included (on an 8-bit processor a few short loops
 // stand in for products).
 [[nodiscard]] constexpr time_fields unpack_time(std::int32_t t) noexcept {
-    return detail::from_core(core::unpack(t));
+    time_fields f;
+    core::unpack(t, &f);
+    return f;
 }
 
 // The Unix time of the given fields, the inverse of unpack_time for every
@@ -121,7 +131,7 @@ inline constexpr std::array<std::string_view, 7> day_names{EPOCHA_DAY_NAMES_LIST
 // the count wraps modulo 2^32, so a date after 2038-01-19 03:14:07 packs into
 // a negative count (2049-01-01 gives -1801895296).
 [[nodiscard]] constexpr std::int32_t pack_time(time_fields fields) noexcept {
-    return core::pack(detail::to_core(fields));
+    return core::pack(&fields);
 }
 
 // ---- Past 2038
@@ -134,14 +144,16 @@ inline constexpr std::array<std::string_view, 7> day_names{EPOCHA_DAY_NAMES_LIST
 
 // The fields of unsigned Unix time t, as cheap as unpack_time.
 [[nodiscard]] constexpr time_fields unpack_time_unsigned(std::uint32_t t) noexcept {
-    return detail::from_core(core::unpack_unsigned(t));
+    time_fields f;
+    core::unpack_unsigned(t, &f);
+    return f;
 }
 
 // The unsigned Unix time of the fields modulo 2^32, the inverse of
 // unpack_time_unsigned for every unsigned count. Fields carry and wrap as
 // in pack_time; for a date before 2100-03-01 the bits are pack_time's.
 [[nodiscard]] constexpr std::uint32_t pack_time_unsigned(time_fields fields) noexcept {
-    return core::pack_unsigned(detail::to_core(fields));
+    return core::pack_unsigned(&fields);
 }
 
 // The first and the last 64-bit count that unpack_time64 takes:
@@ -152,9 +164,9 @@ inline constexpr std::int64_t last_time64 = EPOCHA_LAST_TIME64;
 // The fields of 64-bit Unix time t, or none outside [first_time64,
 // last_time64].
 [[nodiscard]] constexpr std::optional<time_fields> unpack_time64(std::int64_t t) noexcept {
-    core::fields f{};
+    time_fields f{};
     if (core::unpack64(t, &f) == 0) return std::nullopt;
-    return detail::from_core(f);
+    return f;
 }
 
 // The 64-bit Unix time of the fields, exact for every value of every field,
@@ -163,7 +175,7 @@ inline constexpr std::int64_t last_time64 = EPOCHA_LAST_TIME64;
 // 14 February of the next year. It never fails: six 16-bit fields always
 // fit.
 [[nodiscard]] constexpr std::int64_t pack_time64(time_fields fields) noexcept {
-    return core::pack64(detail::to_core(fields));
+    return core::pack64(&fields);
 }
 
 // A 32-bit counter read through a window of 2^32 seconds that opens at
@@ -174,9 +186,9 @@ inline constexpr std::int64_t last_time64 = EPOCHA_LAST_TIME64;
 //   unpack_time_since(0xFFFFFFFF, 0)           // 2106-02-07 06:28:15
 [[nodiscard]] constexpr std::optional<time_fields> unpack_time_since(std::uint32_t count,
                                                                      std::int64_t start) noexcept {
-    core::fields f{};
+    time_fields f{};
     if (core::unpack_since(count, start, &f) == 0) return std::nullopt;
-    return detail::from_core(f);
+    return f;
 }
 
 // The 64-bit count of the build time from the texts of __DATE__ ("Dec 24
@@ -188,17 +200,19 @@ inline constexpr std::int64_t last_time64 = EPOCHA_LAST_TIME64;
 [[nodiscard]] constexpr std::optional<std::int64_t> read_compile_time(std::string_view date,
                                                                       std::string_view time) noexcept {
     std::int64_t t = 0;
-    if (core::read_build_time(date.data(), date.size(), time.data(), time.size(), &t) == 0)
+    if (core::read_compile_time(date.data(), date.size(), time.data(), time.size(), &t) == 0)
         return std::nullopt;
     return t;
 }
 
 // A text of at most Capacity bytes held by value; nothing is allocated.
+// bytes[0, length) hold the text; the bytes after it are left as they are
+// (all of them are set in a constant expression).
 template <std::size_t Capacity>
 struct fixed_text {
     static_assert(Capacity <= 255, "texts hold at most 255 bytes");
 
-    std::array<char, Capacity> bytes{};
+    std::array<char, Capacity> bytes;
     std::uint8_t length = 0;
 
     [[nodiscard]] constexpr std::string_view view() const noexcept { return {bytes.data(), length}; }
@@ -213,13 +227,24 @@ struct fixed_text {
     }
 };
 
+namespace detail {
+// A text for an operation to write: its bytes are set in a constant
+// expression, which must read no byte that was never set, and left for
+// the operation to write at run time, so that no store is spent on them.
+template <std::size_t Capacity>
+constexpr void clear_in_constant_expression(fixed_text<Capacity>& text) noexcept {
+    if (std::is_constant_evaluated()) text.bytes.fill('\0');
+}
+}  // namespace detail
+
 // The date text of t in 24 characters: weekday, month, day of the month
 // right-aligned in two places, hh:mm:ss, year in four places.
 //   format_time(0)  == "Thu Jan  1 00:00:00 1970"
 //   format_time(-1) == "Wed Dec 31 23:59:59 1969"
 [[nodiscard]] constexpr fixed_text<24> format_time(std::int32_t t) noexcept {
     fixed_text<24> text;
-    core::write_date(t, text.bytes.data());
+    detail::clear_in_constant_expression(text);
+    core::format_time(t, text.bytes.data());
     text.length = 24;
     return text;
 }
@@ -227,6 +252,7 @@ struct fixed_text {
 // n in signed decimal, in full: "-2147483648" is the longest, 11 characters.
 [[nodiscard]] constexpr fixed_text<11> decimal_text(std::int32_t n) noexcept {
     fixed_text<11> text;
+    detail::clear_in_constant_expression(text);
     text.length = static_cast<std::uint8_t>(core::write_decimal(n, text.bytes.data()));
     return text;
 }
@@ -237,6 +263,7 @@ struct fixed_text {
 // "-214748364".
 [[nodiscard]] constexpr fixed_text<10> number_text(std::int32_t n, std::int16_t width) noexcept {
     fixed_text<10> text;
+    detail::clear_in_constant_expression(text);
     text.length = static_cast<std::uint8_t>(core::write_number(n, width, text.bytes.data()));
     return text;
 }
@@ -245,6 +272,7 @@ struct fixed_text {
 // longer number is cut to its first two characters (123 gives "12").
 [[nodiscard]] constexpr fixed_text<2> two_digit_text(std::int32_t n) noexcept {
     fixed_text<2> text;
+    detail::clear_in_constant_expression(text);
     core::write_two_digits(n, text.bytes.data());
     text.length = 2;
     return text;
@@ -256,6 +284,7 @@ struct fixed_text {
 // the empty text.
 [[nodiscard]] constexpr fixed_text<20> iso_text(std::int64_t t) noexcept {
     fixed_text<20> text;
+    detail::clear_in_constant_expression(text);
     text.length = static_cast<std::uint8_t>(core::write_iso(t, text.bytes.data()));
     return text;
 }
@@ -285,5 +314,8 @@ struct fixed_text {
 }
 
 }  // namespace epocha
+
+// The names of the core's steps are undone.
+#include <epocha/core/names.h>
 
 #endif  // EPOCHA_UNIX_TIME_HPP

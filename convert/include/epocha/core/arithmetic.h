@@ -2,48 +2,62 @@
 /*
  * The core of the library is written once, in the common subset of C99 and
  * C++20, and both interfaces are thin layers over it: <epocha/unix_time.h>
- * (unix_time.c) and <epocha/unix_time.hpp>. This file is its language and
- * processor layer:
+ * and <epocha/unix_time.hpp>. This file is its language and processor
+ * layer:
  *
  * - In C the core's functions are static inline and its tables static
- *   const, seen only by unix_time.c. In C++ they are constexpr, in
- *   namespace epocha::core, so that every C++ operation stays constexpr.
- *   Both languages get the same code from the same lines; nothing in the
- *   core depends on which one compiles it.
- * - Every width is written out: where int has 16 bits (AVR), uint16_t
- *   operands promote to unsigned int and wrap modulo 2^16, so every sum
- *   and product is either cast to its width on purpose or proven to stay
- *   below it (the ranges in the comments).
+ *   const, seen only by the translation unit that includes the C
+ *   interface's definitions, each name with the prefix epocha_core_
+ *   (names.h). In C++ they are constexpr, in namespace epocha::core, so
+ *   that every C++ operation stays constexpr. Both languages get the same
+ *   code from the same lines; nothing in the core depends on which one
+ *   compiles it.
+ * - Records and texts travel by address, never by value: SDCC, the
+ *   compiler of the STM8 and the 8051, passes and returns no aggregate.
+ * - Every width is written out: where int has 16 bits (AVR, MSP430, STM8,
+ *   8051), uint16_t operands promote to unsigned int and wrap modulo 2^16,
+ *   so every sum and product is either cast to its width on purpose or
+ *   proven to stay below it (the ranges in the comments).
  * - Every quotient by a constant is a multiplication and a shift whose
  *   exactness over the range that occurs is proven at compile time
- *   (EPOCHA_CORE_EXACT_QUOTIENT). Nothing divides: a processor without a
- *   divide instruction calls no division helper.
+ *   (EPOCHA_CORE_EXACT_QUOTIENT), and every other step that stands in for
+ *   a division, over its whole domain, in C++ (calendar.h). No loop
+ *   subtracts a constant until a value falls below it: a compiler's loop
+ *   analysis turns such a loop back into a division (GCC's low-overhead
+ *   loops on Armv8.1-M, clang's rewriting of a loop's exit value), so the
+ *   core takes at most a fixed number of conditional steps instead.
+ *   Nothing divides: a processor without a divide instruction calls no
+ *   division helper, whichever compiler builds it at whichever level.
  *
  * The arithmetic path is chosen here, once, by what the processor has:
  *
- *   EPOCHA_PATH_8BIT        8-bit registers (AVR), and 32-bit ones with no
- *                           multiply instruction at all (RISC-V without
- *                           M, such as rv32e and rv32i), where every
- *                           product is a helper's loop: 16-bit operands
- *                           where they suffice, products of 16 x 16 -> 32
- *                           bits, and a few steps of a loop in place of a
- *                           product wherever that is cheaper;
- *   EPOCHA_PATH_32BIT       32-bit registers without a 32 x 32 -> 64-bit
- *                           multiply (Thumb-1: Cortex-M0, M0+ and M1;
- *                           Xtensa LX106): the high half of a 64-bit
- *                           product comes from four 32-bit products of
- *                           16-bit halves (only timegm's fields of any
- *                           size take a full 64-bit product, a helper
- *                           call);
- *   EPOCHA_PATH_32BIT_WIDE  32-bit registers with one (Thumb-2: Cortex-M3,
- *                           M4, M7; RISC-V with M; 32-bit x86, Arm, MIPS);
+ *   EPOCHA_PATH_8BIT        8- and 16-bit registers (AVR, MSP430, STM8,
+ *                           8051), and 32-bit ones with no multiply
+ *                           instruction at all (RISC-V without M, such as
+ *                           rv32e and rv32i), where every product is a
+ *                           helper's loop: 16-bit operands where they
+ *                           suffice, products of 16 x 16 -> 32 bits, and a
+ *                           few conditional steps in place of a product
+ *                           wherever that is cheaper;
+ *   EPOCHA_PATH_32BIT       32-bit registers with a 32 x 32 -> 32-bit
+ *                           multiply only (Thumb-1: Cortex-M0, M0+ and
+ *                           M1; Xtensa LX106; ColdFire; OpenRISC 1000):
+ *                           the high half of a 64-bit product comes from
+ *                           four 32-bit products of 16-bit halves (only
+ *                           timegm's fields of any size take a full 64-bit
+ *                           product, a helper call);
+ *   EPOCHA_PATH_32BIT_WIDE  32-bit registers with a 32 x 32 -> 64-bit
+ *                           multiply (Thumb-2: Cortex-M3, M4, M7, M33,
+ *                           M55; RISC-V with M; 32-bit x86, Arm, MIPS);
  *   EPOCHA_PATH_64BIT       64-bit registers (x86-64, AArch64, and the
  *                           other 64-bit processors; WebAssembly, whose
  *                           64-bit operations are single instructions).
  *
- * Defining EPOCHA_PATH to one of them before the first include forces it,
- * on any processor: the build option EPOCHA_PATH does, so that the checks
- * over every input run each path on the host.
+ * Each choice is the fastest path on that processor, as measured on each
+ * firmware target (bench/firmware.sh). Defining EPOCHA_PATH to one of them
+ * before the first include forces it, on any processor: the build option
+ * EPOCHA_PATH does, so that the checks over every input run each path on
+ * the host.
  */
 #ifndef EPOCHA_CORE_ARITHMETIC_H
 #define EPOCHA_CORE_ARITHMETIC_H
@@ -51,16 +65,19 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "definitions.h"
+#include "names.h"
+
 #define EPOCHA_PATH_8BIT 1
 #define EPOCHA_PATH_32BIT 2
 #define EPOCHA_PATH_32BIT_WIDE 3
 #define EPOCHA_PATH_64BIT 4
 
 #if !defined(EPOCHA_PATH)
-#if defined(__AVR__) || (defined(__riscv) && !defined(__riscv_mul))
+#if defined(__AVR__) || defined(__MSP430__) || defined(__SDCC) || (defined(__riscv) && !defined(__riscv_mul))
 #define EPOCHA_PATH EPOCHA_PATH_8BIT
-#elif (defined(__thumb__) && !defined(__thumb2__)) || defined(__XTENSA__)
-/* Xtensa: the LX106 of the ESP8266 multiplies 32 x 32 -> 32 bits only. */
+#elif (defined(__thumb__) && !defined(__thumb2__)) || defined(__XTENSA__) || defined(__mcoldfire__) || \
+    defined(__OR1K__)
 #define EPOCHA_PATH EPOCHA_PATH_32BIT
 #elif UINTPTR_MAX > UINT32_MAX || defined(__wasm__)
 #define EPOCHA_PATH EPOCHA_PATH_64BIT
@@ -69,21 +86,81 @@
 #endif
 #endif
 
-#if EPOCHA_PATH != EPOCHA_PATH_8BIT && EPOCHA_PATH != EPOCHA_PATH_32BIT && \
-    EPOCHA_PATH != EPOCHA_PATH_32BIT_WIDE && EPOCHA_PATH != EPOCHA_PATH_64BIT
+/*
+ * The steps that the paths take each their own way, and the way each path
+ * takes: every way is a function of its own (in this file, calendar.h and
+ * text.h) that reads straight for the path it serves, and the core calls
+ * each step by the name on the left.
+ */
+#if EPOCHA_PATH == EPOCHA_PATH_8BIT
+#define multiply_high multiply_high_by_halves
+#define multiply_high_bounded multiply_high_by_bounded_halves
+#define split_from split_by_bytes
+#define march_year_of_day march_year_by_steps
+#define month_of_march_day month_of_march_day_by_days_before
+#define time_of_day time_of_day_by_sixteenths
+#define days_before_month days_before_month_by_formula
+#define days_of_fields days_with_16_bit_year
+#define put_two_digits put_two_digits_by_product
+#define write_decimal write_decimal_by_fives
+#define read_decimal read_decimal_by_digits
+#elif EPOCHA_PATH == EPOCHA_PATH_32BIT
+#define multiply_high multiply_high_by_halves
+#define multiply_high_bounded multiply_high_by_bounded_halves
+#define split_from split_by_product
+#define march_year_of_day march_year_by_two_products
+#define month_of_march_day month_of_march_day_by_products
+#define time_of_day time_of_day_by_seconds
+#define days_before_month days_before_month_from_table
+#define days_of_fields days_with_32_bit_year
+#define put_two_digits put_two_digits_by_product
+#define write_decimal write_decimal_by_fives
+#define read_decimal read_decimal_by_digits
+#elif EPOCHA_PATH == EPOCHA_PATH_32BIT_WIDE
+#define multiply_high multiply_high_in_64_bits
+#define multiply_high_bounded multiply_high_in_64_bits
+#define split_from split_by_product
+#define march_year_of_day march_year_by_one_product
+#define month_of_march_day month_of_march_day_by_products
+#define time_of_day time_of_day_by_seconds
+#define days_before_month days_before_month_from_table
+#define days_of_fields days_with_32_bit_year
+#define put_two_digits put_two_digits_by_product
+#define write_decimal write_decimal_by_fives
+#define read_decimal read_decimal_by_digits
+#elif EPOCHA_PATH == EPOCHA_PATH_64BIT
+#define multiply_high multiply_high_in_64_bits
+#define multiply_high_bounded multiply_high_in_64_bits
+#define split_from split_by_product
+#define march_year_of_day march_year_by_one_product
+#define month_of_march_day month_of_march_day_from_table
+#define time_of_day time_of_day_by_seconds
+#define days_before_month days_before_month_from_table
+#define days_of_fields days_with_32_bit_year
+#define put_two_digits put_two_digits_from_table
+#define write_decimal write_decimal_by_pairs
+#define read_decimal read_decimal_in_two_runs
+#else
 #error "EPOCHA_PATH must be EPOCHA_PATH_8BIT, EPOCHA_PATH_32BIT, EPOCHA_PATH_32BIT_WIDE or EPOCHA_PATH_64BIT"
 #endif
 
+/* The C interface's tables stay in flash on AVR (EPOCHA_FLASH), and are
+ * read from there: through pgm_read_byte with GCC, and with clang through a
+ * pointer into flash's address space (EPOCHA_CORE_FLASH_SPACE). In C++
+ * (avr-g++ has no C++20 library, so only a host compiler builds that
+ * interface) tables are constexpr, in read-only memory where the processor
+ * has one address space. */
 #if defined(__AVR__) && !defined(__cplusplus)
-#include <avr/pgmspace.h>
-/* The C interface's tables stay in flash, and are read from there. In
- * C++ (avr-g++ has no C++20 library, so only a host compiler builds that
- * interface) tables are constexpr, in read-only memory where the
- * processor has one address space. */
-#define EPOCHA_CORE_FLASH PROGMEM
+#define EPOCHA_CORE_FLASH EPOCHA_FLASH
+#define EPOCHA_CORE_FLASH_SPACE EPOCHA_FLASH_SPACE
+#if defined(__clang__)
+#define EPOCHA_CORE_READ_BYTE(address) (*(address))
+#else
 #define EPOCHA_CORE_READ_BYTE(address) pgm_read_byte(address)
+#endif
 #else
 #define EPOCHA_CORE_FLASH
+#define EPOCHA_CORE_FLASH_SPACE
 #define EPOCHA_CORE_READ_BYTE(address) (*(address))
 #endif
 
@@ -108,15 +185,36 @@
     }                   \
     }                   \
     }
+/* What is the same on every path, once for all of them. */
+#define EPOCHA_CORE_COMMON_BEGIN \
+    namespace epocha {           \
+    namespace core {
+#define EPOCHA_CORE_COMMON_END \
+    }                          \
+    }
 #define EPOCHA_CORE_FUNCTION constexpr
 #define EPOCHA_CORE_TABLE inline constexpr
 #define EPOCHA_CORE_ASSERT(name, condition) static_assert(condition, #name)
 #else
 #define EPOCHA_CORE_BEGIN
 #define EPOCHA_CORE_END
+#define EPOCHA_CORE_COMMON_BEGIN
+#define EPOCHA_CORE_COMMON_END
+#if defined(__SDCC)
+/* SDCC emits every static function, called or not, and its linker keeps
+ * all of them; a C99 inline definition it inlines where it is called and
+ * emits nowhere else. */
+#define EPOCHA_CORE_FUNCTION inline
+#else
 #define EPOCHA_CORE_FUNCTION static inline
+#endif
 #define EPOCHA_CORE_TABLE static const
-#if defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+#if defined(__SDCC)
+/* SDCC 4.2 folds some 64-bit constant expressions to 0 (a shift by 35 of
+ * UINT64_C(1), among them), so it would prove the facts wrongly: it leaves
+ * them to the host, which proves the same lines. */
+#define EPOCHA_CORE_ASSERT(name, condition) typedef char epocha_core_proven_on_the_host_##name
+#elif defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
 #define EPOCHA_CORE_ASSERT(name, condition) _Static_assert(condition, #name)
 #else
 /* C99: an array of negative size fails to compile. */
@@ -140,17 +238,28 @@
 #endif
 #if defined(__cplusplus)
 #define EPOCHA_CORE_OUT_OF_LINE_FUNCTION EPOCHA_CORE_NOINLINE constexpr
+#elif defined(__SDCC)
+/* SDCC keeps no function out of line that it could inline: see
+ * EPOCHA_CORE_FUNCTION. */
+#define EPOCHA_CORE_OUT_OF_LINE_FUNCTION inline
 #else
 #define EPOCHA_CORE_OUT_OF_LINE_FUNCTION static EPOCHA_CORE_NOINLINE
 #endif
 
-/* A step that several operations share: on an 8-bit processor it is
- * called, so that its code is there once (flash is what such a chip lacks
- * most), elsewhere it becomes part of each operation. */
+/* A step that several operations share, or one that an operation takes
+ * twice: where flash is scarcest it is called, so that its code is there
+ * once, and elsewhere it becomes part of each caller.
+ * EPOCHA_CORE_SHARED_STEP is called on the 8-bit path, and
+ * EPOCHA_CORE_SHARED_PIECE, a small one, on the 8-bit and 32-bit paths. */
 #if EPOCHA_PATH == EPOCHA_PATH_8BIT
-#define EPOCHA_CORE_STEP_FUNCTION EPOCHA_CORE_OUT_OF_LINE_FUNCTION
+#define EPOCHA_CORE_SHARED_STEP EPOCHA_CORE_OUT_OF_LINE_FUNCTION
 #else
-#define EPOCHA_CORE_STEP_FUNCTION EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION
+#define EPOCHA_CORE_SHARED_STEP EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION
+#endif
+#if EPOCHA_PATH == EPOCHA_PATH_8BIT || EPOCHA_PATH == EPOCHA_PATH_32BIT
+#define EPOCHA_CORE_SHARED_PIECE EPOCHA_CORE_OUT_OF_LINE_FUNCTION
+#else
+#define EPOCHA_CORE_SHARED_PIECE EPOCHA_CORE_FUNCTION
 #endif
 
 /*
@@ -181,7 +290,7 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int32_t to_signed(uint32_t u) {
 }
 
 /* Unsigned values of at most 16 and of at most 8 bits, held as the path
- * computes best: in those widths on an 8-bit processor, in 32 bits on the
+ * computes best: in those widths on the 8-bit path, in 32 bits on the
  * others, where a narrower type costs an instruction for each extension
  * to the register's width. Nothing relies on them to wrap; where a width
  * wraps on purpose, the type is uint16_t. */
@@ -193,16 +302,13 @@ typedef uint32_t value16;
 typedef uint32_t value8;
 #endif
 
-/* floor(x / 4) of the int32_t x whose 32 bits are u, as those bits. Where
- * the compiler shifts a negative number arithmetically, one shift: C++20
- * requires it, C leaves it to the implementation, and every compiler this
- * library is built with does it. */
+/* floor(x / 4) of the int32_t x whose 32 bits are u, as those bits: one
+ * arithmetic shift. C++20 requires >> of a negative number to shift in
+ * its sign, C leaves it to the implementation, and every compiler the
+ * library is built with does it; one that did not would stop here. */
+EPOCHA_CORE_ASSERT(arithmetic_right_shift, (-1 >> 1) == -1 && (INT32_C(-5) >> 2) == -2);
 EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t floor_quarter(uint32_t u) {
-#if (-1 >> 1) == -1
     return (uint32_t)(to_signed(u) >> 2);
-#else
-    return u >> 2 | (0U - (u >> 31)) << 30;
-#endif
 }
 
 /* a * b of two values of 16 bits in 32 bits: one instruction on a 32-bit
@@ -217,14 +323,14 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION value16 product16_high(value16 a, value1
     return (value16)(product16(a, b) >> 16);
 }
 
-/* The high 32 bits of a * b. Without a 32 x 32 -> 64-bit multiply the
- * four 16 x 16-bit products of the halves give it (about 15 instructions
- * where a call of the compiler's 64-bit multiplication takes about 45);
- * where (a >> 16) + (b >> 16) + 1 is at most 2^16 (`bounded`, which the
- * caller proves), the two cross products and the carry of the low one sum
- * below 2^32: each is below 2^16 times a high half plus 1. */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t multiply_high(uint32_t a, uint32_t b, int bounded) {
-#if EPOCHA_PATH == EPOCHA_PATH_8BIT || EPOCHA_PATH == EPOCHA_PATH_32BIT
+/* The high 32 bits of a * b, multiply_high, and the same where (a >> 16) +
+ * (b >> 16) + 1 is at most 2^16, which the caller proves,
+ * multiply_high_bounded: */
+
+/* from the four 16 x 16-bit products of the halves, without a 32 x 32 ->
+ * 64-bit multiply (about 15 instructions where a call of the compiler's
+ * 64-bit multiplication takes about 45); */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t multiply_high_by_halves(uint32_t a, uint32_t b) {
     uint32_t const a_low = a & 0xFFFFU;
     uint32_t const a_high = a >> 16;
     uint32_t const b_low = b & 0xFFFFU;
@@ -232,13 +338,23 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t multiply_high(uint32_t a, uint3
     uint32_t const low = a_low * b_low;
     uint32_t const cross_one = a_low * b_high;
     uint32_t const cross_two = a_high * b_low;
-    if (bounded) return a_high * b_high + ((cross_one + cross_two + (low >> 16)) >> 16);
     uint32_t const middle = (low >> 16) + (cross_one & 0xFFFFU) + (cross_two & 0xFFFFU); /* < 3 * 2^16 */
     return a_high * b_high + (cross_one >> 16) + (cross_two >> 16) + (middle >> 16);
-#else
-    (void)bounded;
+}
+
+/* where the bound holds, the two cross products and the carry of the low
+ * one sum below 2^32, each below 2^16 times a high half plus 1; */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t multiply_high_by_bounded_halves(uint32_t a, uint32_t b) {
+    uint32_t const a_low = a & 0xFFFFU;
+    uint32_t const a_high = a >> 16;
+    uint32_t const b_low = b & 0xFFFFU;
+    uint32_t const b_high = b >> 16;
+    return a_high * b_high + ((a_low * b_high + a_high * b_low + (a_low * b_low >> 16)) >> 16);
+}
+
+/* and from the 64-bit product, one instruction or two. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t multiply_high_in_64_bits(uint32_t a, uint32_t b) {
     return (uint32_t)((uint64_t)a * b >> 32);
-#endif
 }
 
 EPOCHA_CORE_END

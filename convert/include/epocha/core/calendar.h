@@ -3,7 +3,8 @@
  * The calendar of both interfaces: unpacking and packing of signed 32-bit
  * Unix time, the weekday and the day of the year of a count, and the count
  * of calendar fields of any value. Written once for C and C++ (see
- * arithmetic.h), with the code of each arithmetic path beside the others.
+ * arithmetic.h); where the paths take a step each their own way, each way
+ * is a function of its own, and arithmetic.h names the one each path takes.
  *
  * Over the signed 32-bit range, from 1901-12-13 20:45:52 to 2038-01-19
  * 03:14:07, the leap rule is "every fourth year": the only century year
@@ -18,6 +19,10 @@
  * from 1968-03-01 the same way, with one day skipped where the four-year
  * rule would put 2100-02-29. A 64-bit count covers the years 0000 to 9999,
  * the whole Gregorian rule, in 400-year cycles of 146097 days.
+ *
+ * In C++, the end of this file proves each step that stands in for a
+ * division over its whole domain, and ties every form of the month lengths
+ * to the one list of them (EPOCHA_MONTH_DAYS_LIST).
  */
 #ifndef EPOCHA_CORE_CALENDAR_H
 #define EPOCHA_CORE_CALENDAR_H
@@ -41,6 +46,8 @@
 #define EPOCHA_CORE_UNSIGNED_STEPS_TO_START UINT32_C(452925)
 #define EPOCHA_CORE_UNSIGNED_LAST_STEP UINT32_C(34007356)
 #define EPOCHA_CORE_DAY_OF_2100_03_01 48212U
+/* January 1 is day 306 of the March year before it. */
+#define EPOCHA_CORE_MARCH_DAY_OF_JANUARY_1 306U
 
 EPOCHA_CORE_BEGIN
 
@@ -77,9 +84,10 @@ typedef struct fields {
 } fields;
 #endif
 
-/* The leap rule of the signed 32-bit range, for a year counted from year 0
- * or from any multiple of 4 before it (1900, 1970 - 2): every fourth year. */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int is_leap(uint32_t year) {
+/* The four-year rule, that of the signed 32-bit range, for a year counted
+ * from year 0 or from any multiple of 4 before it (1900, 1968, 1970 - 2):
+ * whether it is one of every fourth year. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int is_fourth_year(uint32_t year) {
     return (year & 3U) == 0;
 }
 
@@ -91,52 +99,57 @@ typedef struct split_count {
     value8 low;    /* [0, 127]: seconds after them */
 } split_count;
 
-#if EPOCHA_PATH != EPOCHA_PATH_8BIT
-/* The day of the steps: steps * 50903317 / 2^35, the 35 split as the high
+/* The day that holds a count, floored, and the steps and seconds into it,
+ * split_from: from_start is the count's seconds from its range's start,
+ * and steps_to_start the 128-second steps from the day 0 of the range to
+ * that start, EPOCHA_CORE_STEPS_TO_START or
+ * EPOCHA_CORE_UNSIGNED_STEPS_TO_START. */
+
+/* The day as the steps times 50903317 / 2^35, the 35 split as the high
  * word of the product and 3 more. */
 EPOCHA_CORE_EXACT_QUOTIENT(day_of_steps, 675U, EPOCHA_CORE_UNSIGNED_LAST_STEP, 50903317U, 35, 64);
 EPOCHA_CORE_ASSERT(day_of_steps_bounded,
                    (EPOCHA_CORE_UNSIGNED_LAST_STEP >> 16) + (50903317U >> 16) + 1U <= 0x10000U);
-#endif
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void split_by_product(uint32_t from_start, uint32_t steps_to_start,
+                                                              split_count* out) {
+    uint32_t const steps = (from_start >> 7) + steps_to_start; /* [440684, 34007356] */
+    value16 const day = (value16)(multiply_high_bounded(steps, 50903317U) >> 3);
+    out->day = day;
+    out->steps = (value16)(steps - day * EPOCHA_CORE_STEPS_PER_DAY);
+    out->low = (value8)(from_start & 127U);
+}
 
-/* The day that holds a count, floored, and the steps and seconds into it:
- * from_start is the count's seconds from its range's start, and
- * steps_to_start the 128-second steps from the day 0 of the range to that
- * start, EPOCHA_CORE_STEPS_TO_START or EPOCHA_CORE_UNSIGNED_STEPS_TO_START. */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION split_count split_from(uint32_t from_start, uint32_t steps_to_start) {
-    value8 const low = (value8)(from_start & 127U);
-#if EPOCHA_PATH == EPOCHA_PATH_8BIT
-    /* The steps, (from_start >> 7) + steps_to_start, are needed only as
-     * their value over 2^10 and their low 16 bits, and each comes from
-     * whole bytes of from_start and a shift by one: an 8-bit processor
-     * moves whole bytes, where it shifts 32 bits by 7 or 10 one bit at a
-     * time. The value over 2^10, at most 1 short as the carry out of the
-     * low 10 bits is left out, times 1024 / 675, as x + x * 33884 / 2^16
-     * rounded down, is at most 3 short of the day, for either range's
-     * start (tried for every count); the steps left over are then below
-     * 4 * 675 and fit 16 bits, so their low 16 bits are all of them. */
+/* The same from whole bytes of from_start and shifts by one, where an
+ * 8-bit processor shifts 32 bits by 7 or 10 one bit at a time. The steps,
+ * (from_start >> 7) + steps_to_start, are needed only as their value over
+ * 2^10 (`top`, at most 1 short: the carry out of the low 10 bits is left
+ * out) and their low 16 bits. top times 1024 / 675, as top + top * 33884 /
+ * 2^16 rounded down, is at most 3 short of the day, for either range's
+ * start (proven below for every top), so the steps left over are below 4 *
+ * 675 and fit 16 bits: their low 16 bits are all of them, and two
+ * conditional steps of 2 and of 1 day take them below 675. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION value16 day_estimate_of_top(value16 top) {
+    return (value16)(top + product16_high(top, 33884U));
+}
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void split_by_bytes(uint32_t from_start, uint32_t steps_to_start,
+                                                            split_count* out) {
     uint16_t const top =
         (uint16_t)(((uint16_t)(from_start >> 16) >> 1) + (steps_to_start >> 10)); /* [430, 33209] */
     uint16_t const low_steps =
-        (uint16_t)((uint16_t)(from_start >> 8) * 2U + (uint32_t)((value8)from_start >> 7) + steps_to_start);
-    uint16_t day = (uint16_t)(top + product16_high(top, 33884U));
-    uint16_t rest = (uint16_t)(low_steps - (uint16_t)(day * EPOCHA_CORE_STEPS_PER_DAY));
-    while (rest >= EPOCHA_CORE_STEPS_PER_DAY) {
+        (uint16_t)((uint16_t)(from_start >> 8) * 2U + (uint32_t)((uint8_t)from_start >> 7) + steps_to_start);
+    uint16_t day = (uint16_t)day_estimate_of_top(top);
+    uint16_t rest = (uint16_t)(low_steps - (uint16_t)(day * EPOCHA_CORE_STEPS_PER_DAY)); /* [0, 2699] */
+    if (rest >= 2U * EPOCHA_CORE_STEPS_PER_DAY) {
+        rest = (uint16_t)(rest - 2U * EPOCHA_CORE_STEPS_PER_DAY);
+        day = (uint16_t)(day + 2U);
+    }
+    if (rest >= EPOCHA_CORE_STEPS_PER_DAY) {
         rest = (uint16_t)(rest - EPOCHA_CORE_STEPS_PER_DAY);
         ++day;
     }
-#else
-    uint32_t const steps = (from_start >> 7) + steps_to_start; /* [440684, 34007356] */
-    value16 const day = multiply_high(steps, 50903317U, 1) >> 3;
-    value16 const rest = steps - day * EPOCHA_CORE_STEPS_PER_DAY;
-#endif
-    split_count const result = {day, rest, low};
-    return result;
-}
-
-/* The split of a signed count, from 1900-03-01. */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION split_count split(int32_t t) {
-    return split_from((uint32_t)t ^ UINT32_C(0x80000000), EPOCHA_CORE_STEPS_TO_START); /* t + 2^31 */
+    out->day = day;
+    out->steps = rest;
+    out->low = (value8)(from_start & 127U);
 }
 
 typedef struct date {
@@ -146,10 +159,12 @@ typedef struct date {
     value16 march_day; /* [0, 365]: the day of its March year, March 1 first */
 } date;
 
+/* The month [1, 12] and the day of the month [1, 31] of day [0, 365] of a
+ * March year, into out->month and out->day, month_of_march_day: */
+
 #if EPOCHA_PATH == EPOCHA_PATH_64BIT
-/* Where flash is no concern, the month and day of each day of a March year
- * come from a table: month [1, 12] in the low half, day of the month in
- * the high one, in the order of the fields' record. */
+/* from a table, where flash is no concern: month [1, 12] in the low half,
+ * day of the month in the high one, in the order of the fields' record; */
 #define EPOCHA_CORE_DAY(month, day) ((uint32_t)(day) << 16 | (month))
 #define EPOCHA_CORE_DAYS_29(m)                                                                          \
     EPOCHA_CORE_DAY(m, 1), EPOCHA_CORE_DAY(m, 2), EPOCHA_CORE_DAY(m, 3), EPOCHA_CORE_DAY(m, 4),         \
@@ -171,19 +186,26 @@ EPOCHA_CORE_TABLE uint32_t month_and_day_of_march_day[366] = {
 #undef EPOCHA_CORE_DAYS_30
 #undef EPOCHA_CORE_DAYS_29
 #undef EPOCHA_CORE_DAY
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void month_of_march_day_from_table(value16 march_day, date* out) {
+    uint32_t const month_and_day = month_and_day_of_march_day[march_day];
+    out->month = (value8)(month_and_day & 0xFFU);
+    out->day = (value8)(month_and_day >> 16);
+}
 #endif
 
-EPOCHA_CORE_EXACT_QUOTIENT(year_of_quarters, 1461U, UINT32_C(4) * 65535U + 3U, 2939745U, 32, 64);
-#if EPOCHA_PATH == EPOCHA_PATH_8BIT || EPOCHA_PATH == EPOCHA_PATH_32BIT
-EPOCHA_CORE_EXACT_QUOTIENT(four_years_of_day, 1461U, 65535U, 45934U, 26, 32);
-EPOCHA_CORE_EXACT_QUOTIENT(year_of_quarters_in_four, 1461U, 4U * 1460U + 3U, 2871U, 22, 32);
-#endif
-/* The month of a March year's day, from March (3) to February (14), and
- * the day of the month, as Neri and Schneider give them: the low half of
- * 2141 * day + 197913 over 2141 is the day of the month from 0. */
-EPOCHA_CORE_ASSERT(month_formula,
-                   (UINT32_C(2141) * 365U + UINT32_C(197913)) >> 16 == 14U && UINT32_C(197913) >> 16 == 3U);
+/* as Neri and Schneider give them: the high half of 2141 * day + 197913 is
+ * the month from March (3) to February (14), and its low half over 2141
+ * the day of the month from 0; */
 EPOCHA_CORE_EXACT_QUOTIENT(day_of_month, 2141U, 65535U, 31345U, 26, 32);
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t march_month_and_remainder(value16 march_day) {
+    return product16(march_day, 2141U) + UINT32_C(197913);
+}
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void month_of_march_day_by_products(value16 march_day, date* out) {
+    uint32_t const months = march_month_and_remainder(march_day);
+    value8 const next_year = (value8)(march_day >= EPOCHA_CORE_MARCH_DAY_OF_JANUARY_1);
+    out->month = (value8)((months >> 16) - 12U * next_year);
+    out->day = (value8)((product16_high((uint16_t)months, 31345U) >> 10) + 1U);
+}
 
 /* The days of a March year before its month [3, 14]: 0 for March, 337 for
  * February. */
@@ -191,86 +213,120 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint16_t days_before_march_month(uint16_
     return (uint16_t)((uint16_t)(month * 979U - 2919U) >> 5);
 }
 
-/* The date of day [0, 365] of a March year: its month and day of the
- * month, and its year, the March year's or, for January and February, the
- * one after (march_year may be 2^16 - 1 or 2^32 - 1 for the year -1, the
- * sum wraps to 0). */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION date date_in_march_year(value16 march_year, value16 march_day) {
-    /* January and February close the March year before; as a number, not
-     * a branch, which random dates would mispredict. */
-    value8 const next_year = (value8)(march_day >= 306U); /* January 1 is day 306 */
-#if EPOCHA_PATH == EPOCHA_PATH_64BIT
-    uint32_t const month_and_day = month_and_day_of_march_day[march_day];
-    value8 const month = (value8)(month_and_day & 0xFFU);
-    value8 const day_of_month = (value8)(month_and_day >> 16);
-#elif EPOCHA_PATH == EPOCHA_PATH_32BIT || EPOCHA_PATH == EPOCHA_PATH_32BIT_WIDE
-    /* The month from March (3) to February (14) in the high half, and the
-     * day of the month times 2141 in the low one. */
-    uint32_t const months = product16(march_day, 2141U) + UINT32_C(197913);
-    value8 const month = (value8)((months >> 16) - 12U * next_year);                             /* [1, 12] */
-    value8 const day_of_month = (value8)((product16_high((uint16_t)months, 31345U) >> 10) + 1U); /* [1, 31] */
-#else
-    /* On an 8-bit processor, the day of the month from the days before the
-     * month, a product of 8 by 16 bits, in place of a second 16 x 16. */
-    value8 const march_month = (value8)((product16(march_day, 2141U) + UINT32_C(197913)) >> 16); /* [3, 14] */
-    value8 const day_of_month = (value8)(march_day - days_before_march_month(march_month) + 1U);
-    value8 const month = (value8)(march_month - 12U * next_year);
-#endif
-    date const result = {(value16)(march_year + next_year), month, day_of_month, march_day};
-    return result;
+/* and on an 8-bit processor, the day of the month from the days before
+ * the month, a product of 8 by 16 bits, in place of a second 16 x 16. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void month_of_march_day_by_days_before(value16 march_day, date* out) {
+    value8 const march_month = (value8)(march_month_and_remainder(march_day) >> 16); /* [3, 14] */
+    value8 const next_year = (value8)(march_day >= EPOCHA_CORE_MARCH_DAY_OF_JANUARY_1);
+    out->day = (value8)(march_day - days_before_march_month((uint16_t)march_month) + 1U);
+    out->month = (value8)(march_month - 12U * next_year);
+}
+
+/* The date of day [0, 365] of a March year, into *out: its month and day
+ * of the month, and its year, the March year's or, for January and
+ * February, the one after (march_year may be 2^16 - 1 or 2^32 - 1 for the
+ * year -1, the sum wraps to 0). January and February close the March year
+ * as a number, not a branch, which random dates would mispredict. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void date_in_march_year(value16 march_year, value16 march_day,
+                                                                date* out) {
+    month_of_march_day(march_day, out);
+    out->year = (value16)(march_year + (value16)(march_day >= EPOCHA_CORE_MARCH_DAY_OF_JANUARY_1));
+    out->march_day = march_day;
+}
+
+/* The March years from a multiple of 4 to a day counted from its March 1,
+ * for every day up to 65535 on which the four-year rule holds, and the day
+ * [0, 365] of the last one into *march_day, march_year_of_day. Four March
+ * years hold 1461 days, the last of them ending in a leap day, so the year
+ * of a day is the quotient of 4 * day + 3 by 1461, and the day of that year
+ * a quarter of the rest: */
+
+/* in one 32 x 32 -> 64-bit product; */
+EPOCHA_CORE_EXACT_QUOTIENT(year_of_quarters, 1461U, UINT32_C(4) * 65535U + 3U, 2939745U, 32, 64);
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION value16 march_year_by_one_product(value16 day, value16* march_day) {
+    uint32_t const quarters = 4U * day + 3U;                                  /* [3, 262143] */
+    value16 const years = (value16)multiply_high_bounded(quarters, 2939745U); /* [0, 179] */
+    *march_day = (value16)((quarters - years * 1461U) >> 2);                  /* [0, 365] */
+    return years;
+}
+
+/* in two steps whose products fit 32 bits: the four-year blocks, then the
+ * years within the last one; */
+EPOCHA_CORE_EXACT_QUOTIENT(four_years_of_day, 1461U, 65535U, 45934U, 26, 32);
+EPOCHA_CORE_EXACT_QUOTIENT(year_of_quarters_in_four, 1461U, 4U * 1460U + 3U, 2871U, 22, 32);
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION value16 march_year_by_two_products(value16 day, value16* march_day) {
+    value16 const fours = (value16)(product16_high(day, 45934U) >> 10);             /* [0, 44] */
+    value16 const quarters = (value16)((value16)(day - fours * 1461U) * 4U + 3U);   /* [3, 5843] */
+    value16 const years_in_fours = (value16)(product16_high(quarters, 2871U) >> 6); /* [0, 3] */
+    *march_day = (value16)((value16)(quarters - years_in_fours * 1461U) >> 2);      /* [0, 365] */
+    return (value16)(fours * 4U + years_in_fours);
+}
+
+/* and on an 8-bit processor the four-year blocks by a product, and the
+ * years within the last one by two conditional steps, of two years and of
+ * one, each cheaper there than a second product. The leap year is the last
+ * of the four, so 730 days are always its first two. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION value16 march_year_by_steps(value16 day, value16* march_day) {
+    value16 const fours = (value16)(product16_high(day, 45934U) >> 10); /* [0, 44] */
+    value16 rest = (value16)(day - fours * 1461U);                      /* [0, 1460] */
+    value16 years = (value16)(fours * 4U);
+    if (rest >= 730U) {
+        rest = (value16)(rest - 730U);
+        years = (value16)(years + 2U);
+    }
+    if (rest >= 365U) { /* rest: [0, 730] */
+        rest = (value16)(rest - 365U);
+        ++years;
+    }
+    *march_day = rest;
+    return years;
 }
 
 /* The date of a day counted from March 1 of base_year, a multiple of 4
  * (1900 or 1968), for every day up to 65535 on which the four-year rule
- * holds. Four March years hold 1461 days, the last of them ending in a leap
- * day, so the year of a day is the quotient of 4 * day + 3 by 1461, and the
- * day of that year a quarter of the rest. */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION date date_of_day(value16 day, value16 base_year) {
-#if EPOCHA_PATH == EPOCHA_PATH_32BIT_WIDE || EPOCHA_PATH == EPOCHA_PATH_64BIT
-    uint32_t const quarters = 4U * day + 3U;                    /* [3, 262143] */
-    value16 const years = multiply_high(quarters, 2939745U, 0); /* [0, 179] */
-    value16 const march_day = (quarters - years * 1461U) >> 2;  /* [0, 365] */
-#elif EPOCHA_PATH == EPOCHA_PATH_32BIT
-    /* The same in two steps whose products fit 32 bits: the four-year
-     * blocks, then the years within the last one. */
-    value16 const fours = (value16)(product16_high(day, 45934U) >> 10);             /* [0, 44] */
-    value16 const quarters = (value16)((value16)(day - fours * 1461U) * 4U + 3U);   /* [3, 5843] */
-    value16 const years_in_fours = (value16)(product16_high(quarters, 2871U) >> 6); /* [0, 3] */
-    value16 const years = (value16)(fours * 4U + years_in_fours);
-    value16 const march_day = (value16)((value16)(quarters - years_in_fours * 1461U) >> 2); /* [0, 365] */
-#else
-    /* The four-year blocks by a product, and the years within the last
-     * one by at most three steps of 365 days, each cheaper on an 8-bit
-     * processor than a second product. */
-    value16 const fours = (value16)(product16_high(day, 45934U) >> 10); /* [0, 44] */
-    value16 march_day = (value16)(day - fours * 1461U);                 /* [0, 1460] */
-    value16 years = (value16)(fours * 4U);
-    for (value8 k = 0; k < 3 && march_day >= 365U; ++k) {
-        march_day = (value16)(march_day - 365U);
-        ++years;
-    }
-#endif
-    return date_in_march_year((value16)(base_year + years), march_day);
+ * holds. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void date_of_day(value16 day, value16 base_year, date* out) {
+    value16 march_day = 0;
+    value16 const years = march_year_of_day(day, &march_day);
+    date_in_march_year((value16)(base_year + years), march_day, out);
 }
 
-/* The fields of a split count and the date of its day. */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION fields fields_of(split_count s, date d) {
-#if EPOCHA_PATH == EPOCHA_PATH_8BIT
-    /* The second of the day over 16 is below 5400, and its hour is that
-     * over 225; the rest of the hour is below 2^12. */
-    uint16_t const sixteenths = (uint16_t)(s.steps * 8U + (s.low >> 4)); /* [0, 5399] */
+/* The hour, minute and second of a split count into *out, time_of_day: */
+
+/* from the second of the day; */
+EPOCHA_CORE_EXACT_QUOTIENT(hour_of_second, 3600U, 86399U, 37283U, 27, 32);
+EPOCHA_CORE_EXACT_QUOTIENT(minute_of_in_hour, 60U, 3599U, 2185U, 17, 32);
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void time_of_day_by_seconds(split_count const* s, fields* out) {
+    uint32_t const second = s->steps * 128U + s->low; /* [0, 86399] */
+    uint32_t const hour = second * 37283U >> 27;      /* [0, 23] */
+    uint32_t const in_hour = second - hour * 3600U;   /* [0, 3599] */
+    uint32_t const minute = in_hour * 2185U >> 17;    /* [0, 59] */
+    out->hour = (uint16_t)hour;
+    out->minute = (uint16_t)minute;
+    out->second = (uint16_t)(in_hour - minute * 60U);
+}
+
+/* and on an 8-bit processor in 16 bits: the second of the day over 16 is
+ * below 5400, and its hour is that over 225; the rest of the hour is below
+ * 2^12. */
+EPOCHA_CORE_EXACT_QUOTIENT(hour_of_sixteenths, 225U, 5399U, 4661U, 20, 32);
+EPOCHA_CORE_EXACT_QUOTIENT(minute_of_in_hour_by_sixteenths, 60U, 3599U, 4370U, 18, 32);
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void time_of_day_by_sixteenths(split_count const* s, fields* out) {
+    uint16_t const sixteenths = (uint16_t)(s->steps * 8U + (s->low >> 4)); /* [0, 5399] */
     uint16_t const hour = (uint16_t)(product16_high(sixteenths, 4661U) >> 4);
-    uint16_t const in_hour = (uint16_t)((uint16_t)(sixteenths - hour * 225U) * 16U + (s.low & 15U));
+    uint16_t const in_hour = (uint16_t)((uint16_t)(sixteenths - hour * 225U) * 16U + (s->low & 15U));
     uint16_t const minute = (uint16_t)(product16_high(in_hour, 4370U) >> 2);
-#else
-    uint32_t const second = s.steps * 128U + s.low;                                         /* [0, 86399] */
-    uint32_t const hour = second * 37283U >> 27;                                            /* [0, 23] */
-    uint32_t const in_hour = second - hour * 3600U;                                         /* [0, 3599] */
-    uint32_t const minute = in_hour * 2185U >> 17;                                          /* [0, 59] */
-#endif
-    fields const f = {(uint16_t)d.year, (uint16_t)d.month, (uint16_t)d.day,
-                      (uint16_t)hour,   (uint16_t)minute,  (uint16_t)(in_hour - minute * 60U)};
-    return f;
+    out->hour = hour;
+    out->minute = minute;
+    out->second = (uint16_t)(in_hour - minute * 60U);
+}
+
+/* The fields of a split count and the date of its day, into *out. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void fields_of(split_count const* s, date const* d, fields* out) {
+    out->year = (uint16_t)d->year;
+    out->month = (uint16_t)d->month;
+    out->day = (uint16_t)d->day;
+    time_of_day(s, out);
 }
 
 /* What the weekday and the day of the year of a count come from, besides
@@ -280,88 +336,117 @@ typedef struct day_facts {
     value16 march_day; /* [0, 365]: the day of its March year */
 } day_facts;
 
-/* The fields of a count, and its day_facts. */
-EPOCHA_CORE_STEP_FUNCTION fields unpack_with_facts(int32_t t, day_facts* facts) {
-    split_count const s = split(t);
-    date const d = date_of_day(s.day, 1900U);
+/* The fields of a count into *out, and its day_facts. */
+EPOCHA_CORE_SHARED_STEP void unpack_with_facts(int32_t t, fields* out, day_facts* facts) {
+    split_count s = {0, 0, 0};
+    date d = {0, 0, 0, 0};
+    split_from((uint32_t)t ^ UINT32_C(0x80000000), EPOCHA_CORE_STEPS_TO_START, &s); /* t + 2^31 */
+    date_of_day(s.day, 1900U, &d);
     facts->day = s.day;
     facts->march_day = d.march_day;
-    return fields_of(s, d);
+    fields_of(&s, &d, out);
 }
 
-/* The fields of a count. */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION fields unpack(int32_t t) {
+/* The fields of a count into *out. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void unpack(int32_t t, fields* out) {
     day_facts facts = {0, 0};
-    return unpack_with_facts(t, &facts);
-}
-/* The fields of an unsigned count, from 1970-01-01 00:00:00 to 2106-02-07
- * 06:28:15. From 2100-03-01 on the four-year rule's days run one behind
- * the calendar's, as it puts a February 29 in 2100, so a day is skipped
- * there: one comparison, where the century rule in full would cost a
- * product and more. */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION fields unpack_unsigned(uint32_t t) {
-    split_count s = split_from(t, EPOCHA_CORE_UNSIGNED_STEPS_TO_START);
-    s.day = (value16)(s.day + (value16)(s.day >= EPOCHA_CORE_DAY_OF_2100_03_01)); /* [671, 50382] */
-    return fields_of(s, date_of_day(s.day, 1968U));
+    unpack_with_facts(t, out, &facts);
 }
 
-#if EPOCHA_PATH == EPOCHA_PATH_8BIT
-EPOCHA_CORE_EXACT_QUOTIENT(hour_of_sixteenths, 225U, 5399U, 4661U, 20, 32);
-EPOCHA_CORE_EXACT_QUOTIENT(minute_of_in_hour, 60U, 3599U, 4370U, 18, 32);
-#else
-EPOCHA_CORE_EXACT_QUOTIENT(hour_of_second, 3600U, 86399U, 37283U, 27, 32);
-EPOCHA_CORE_EXACT_QUOTIENT(minute_of_in_hour, 60U, 3599U, 2185U, 17, 32);
-#endif
+/* The fields of an unsigned count, from 1970-01-01 00:00:00 to 2106-02-07
+ * 06:28:15, into *out. From 2100-03-01 on the four-year rule's days run one
+ * behind the calendar's, as it puts a February 29 in 2100, so a day is
+ * skipped there: one comparison, where the century rule in full would cost
+ * a product and more. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void unpack_unsigned(uint32_t t, fields* out) {
+    split_count s = {0, 0, 0};
+    date d = {0, 0, 0, 0};
+    split_from(t, EPOCHA_CORE_UNSIGNED_STEPS_TO_START, &s);
+    s.day = (value16)(s.day + (value16)(s.day >= EPOCHA_CORE_DAY_OF_2100_03_01)); /* [671, 50382] */
+    date_of_day(s.day, 1968U, &d);
+    fields_of(&s, &d, out);
+}
 
 /* day % 7 for a day up to 57343: the quotient is day * 74899 / 2^19, with
  * the 17-bit factor as 2^16 + 9363, and day + day * 9363 / 2^16 fits 16
  * bits. From 1900-03-01, a Thursday, it indexes the day names; moved on by
  * 4, it counts from Sunday. */
-EPOCHA_CORE_STEP_FUNCTION value8 remainder_of_week(value16 day) {
+EPOCHA_CORE_EXACT_QUOTIENT(week_of_day, 7U, 57343U, 74899U, 19, 64);
+EPOCHA_CORE_ASSERT(week_sum_fits, UINT32_C(57343) + ((UINT32_C(57343) * 9363U) >> 16) <= 0xFFFFU);
+EPOCHA_CORE_SHARED_STEP value8 remainder_of_week(value16 day) {
     value16 const weeks = (value16)((value16)(day + product16_high(day, 9363U)) >> 3);
     return (value8)(day - weeks * 7U);
 }
-EPOCHA_CORE_EXACT_QUOTIENT(week_of_day, 7U, 57343U, 74899U, 19, 64);
-EPOCHA_CORE_ASSERT(week_sum_fits, UINT32_C(57343) + ((UINT32_C(57343) * 9363U) >> 16) <= 0xFFFFU);
+
+/* The values of struct tm's members for a count: its fields with the year
+ * from 1900 and the month from 0, the weekday from Sunday and the day of
+ * the year from January 1. Each in the narrowest type that holds its
+ * range, for struct tm has int members in most C libraries and int8_t and
+ * int16_t ones in avr-libc's. */
+typedef struct tm_values {
+    int16_t year;     /* [1, 138] */
+    int8_t month;     /* [0, 11] */
+    int8_t day;       /* [1, 31] */
+    int8_t hour;      /* [0, 23] */
+    int8_t minute;    /* [0, 59] */
+    int8_t second;    /* [0, 59] */
+    int8_t weekday;   /* [0, 6], Sunday first */
+    int16_t year_day; /* [0, 365], January 1 first */
+} tm_values;
 
 /* The day of the year of the fields, January 1 first [0, 365], from their
  * day of the March year: January 1 is day 306 of the March year before;
  * March 1 is day 59 of a common year and 60 of a leap year. */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION value16 day_of_year(fields f, day_facts facts) {
-    if (f.month <= 2) return (value16)(facts.march_day - 306U);
-    return (value16)(facts.march_day + (is_leap(f.year) ? 60U : 59U));
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION value16 day_of_year(fields const* f, day_facts const* facts) {
+    if (f->month <= 2) return (value16)(facts->march_day - EPOCHA_CORE_MARCH_DAY_OF_JANUARY_1);
+    return (value16)(facts->march_day + (is_fourth_year(f->year) ? 60U : 59U));
+}
+
+EPOCHA_CORE_FUNCTION void unpack_tm(int32_t t, tm_values* out) {
+    fields f = {0, 0, 0, 0, 0, 0};
+    day_facts facts = {0, 0};
+    unpack_with_facts(t, &f, &facts);
+    out->year = (int16_t)(f.year - 1900U);
+    out->month = (int8_t)(f.month - 1U);
+    out->day = (int8_t)f.day;
+    out->hour = (int8_t)f.hour;
+    out->minute = (int8_t)f.minute;
+    out->second = (int8_t)f.second;
+    /* 1900-03-01 is a Thursday, weekday 4 from Sunday. */
+    out->weekday = (int8_t)remainder_of_week((value16)(facts.day + 4U));
+    out->year_day = (int16_t)day_of_year(&f, &facts);
 }
 
 /* ---- Packing */
 
 /* The days before month [1, 13] of a year, 13 standing for the whole year,
- * for the table less one and modulo 2^16: days_before_month adds the one
- * back and its callers take it away again, so that the compiler folds
- * both, and the day of the month (from 1) adds to the entry to give the
- * day of the year (from 0) with no step of its own. */
+ * modulo 2^16, days_before_month: */
+
 #if EPOCHA_PATH != EPOCHA_PATH_8BIT
-/* A table: row r for the years y with y % 4 == r, row 0 the leap years,
- * each of 16 entries so that the row and the month make one index. On an
- * 8-bit processor the 128 bytes cost more than the formula's few steps
- * save. */
+/* from a table of them less one, where flash allows (on an 8-bit processor
+ * its 128 bytes cost more than the formula's few steps save): row r for
+ * the years y with y % 4 == r, row 0 the leap years, each of 16 entries so
+ * that the row and the month make one index. The one is added back here
+ * and its callers take it away again, so that the compiler folds both,
+ * and the day of the month (from 1) adds to the entry to give the day of
+ * the year (from 0) with no step of its own; */
 EPOCHA_CORE_TABLE uint16_t days_before_month_less_one[4 * 16] = {
     0xFFFF, 30, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365, 0, 0, 0,
     0xFFFF, 30, 58, 89, 119, 150, 180, 211, 242, 272, 303, 333, 364, 0, 0, 0,
     0xFFFF, 30, 58, 89, 119, 150, 180, 211, 242, 272, 303, 333, 364, 0, 0, 0,
     0xFFFF, 30, 58, 89, 119, 150, 180, 211, 242, 272, 303, 333, 364, 0, 0, 0,
 };
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint16_t days_before_month(uint16_t month, uint32_t year) {
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint16_t days_before_month_from_table(uint16_t month, uint32_t year) {
     return (uint16_t)(days_before_month_less_one[(year & 3U) * 16U + month - 1U] + 1U);
 }
-#else
-/* 0 for January, 31 for February, and from March on 59, the days before
- * the month in a March year, and the leap day. A part of each packing, so
- * that none pays a call for it. */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint16_t days_before_month(uint16_t month, uint32_t year) {
-    if (month <= 2) return month == 1 ? 0U : 31U;
-    return (uint16_t)(59U + days_before_march_month(month) + (is_leap(year) ? 1U : 0U));
-}
 #endif
+
+/* and by formula: 0 for January, 31 for February, and from March on 59,
+ * the days before the month in a March year, and the leap day. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint16_t days_before_month_by_formula(uint16_t month, uint32_t year) {
+    if (month <= 2) return month == 1 ? 0U : 31U;
+    return (uint16_t)(59U + days_before_march_month(month) + (is_fourth_year(year) ? 1U : 0U));
+}
 
 /* The days from 1970-01-01 to January 1 of a year from 1901 to 2106,
  * counted from 1900 [1, 206], as a 16-bit number modulo 2^16 (signed before
@@ -379,13 +464,25 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t sign_extended(uint16_t v) {
 /* (month - 1) / 12 for months [1, 65535], as (month - 1) * 43691 / 2^19. */
 EPOCHA_CORE_EXACT_QUOTIENT(years_of_months, 12U, 65534U, 43691U, 19, 32);
 
-#if EPOCHA_PATH != EPOCHA_PATH_8BIT
-/* pack_fields() of the six fields' values, each below 2^16. Values in 32
- * bits, not the record's 16, so that the compiler knows their widths from
- * the start and extends none of them again. */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t pack_values(uint32_t year, uint32_t month, uint32_t day,
-                                                             uint32_t hour, uint32_t minute, uint32_t second,
-                                                             int unsigned_count) {
+/*
+ * The days from 1970-01-01 to the date of the fields by the four-year
+ * rule, modulo 2^32, days_of_fields, and whether that date comes after
+ * February 2100 (*after_2100), where the Gregorian calendar has one day
+ * fewer. Months 1 to 13 have their days before them (13 the whole year);
+ * any other month is first carried into the year, so that no table entry
+ * outside the twelve months and the year is read, and the date is the one
+ * of the month carried into the year. The day of the year (day - 1 plus
+ * the days of the months before) is formed modulo 2^16: day 0 wraps to
+ * 65535, and the sum wraps with it, so day 0 of any month but January is
+ * the last day before it.
+ */
+
+/* With the year in 32 bits, and the values in 32 bits, not the record's
+ * 16, so that the compiler knows their widths from the start and extends
+ * none of them again; */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t days_with_32_bit_year(fields const* f, value8* after_2100) {
+    uint32_t year = f->year;
+    uint32_t month = f->month;
     if (month - 1U >= 13U) {
         if (month == 0) {
             year -= 1U; /* year 0 becomes -1 modulo 2^32 */
@@ -397,48 +494,23 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t pack_values(uint32_t year, uint
         }
     }
     /* year: [-1, 70996] modulo 2^32; month: [1, 13] */
-
-    /* Day of the year in 16 bits: day 0 wraps to 65535, and the sum wraps
-     * with it, so day 0 of any month but January is the last day before it. */
-    uint16_t const day_of_year = (uint16_t)(day + days_before_month((uint16_t)month, year) - 1U);
-
+    uint16_t const day_of_year = (uint16_t)(f->day + days_before_month((uint16_t)month, year) - 1U);
     /* The days from 1970 to January 1 of the year: with y = year - 1970,
      * 365 * y + floor((y + 1) / 4) = floor((1461 * y + 1) / 4), one
      * product and one shift of a signed number. */
     uint32_t const days_of_years = floor_quarter(year * 1461U - UINT32_C(2878169)); /* y: [-1971, 69026] */
-
-    uint32_t days = days_of_years + day_of_year;
-    /* The four-year rule gives March 2100 and every month after it a day
-     * too many; the year as a signed number, so that -1 is before. */
-    if (unsigned_count)
-        days -= (uint32_t)(to_signed(year * 16U + month) > (int32_t)(UINT32_C(2100) * 16U + 2U));
-    uint32_t t = days * (uint32_t)EPOCHA_SECONDS_PER_DAY;
-    t += hour * (uint32_t)EPOCHA_SECONDS_PER_HOUR;
-    t += (uint16_t)(minute * 60U);
-    t += second;
-    return t;
+    /* The year as a signed number, so that -1 is before. */
+    *after_2100 = (value8)(to_signed(year * 16U + month) > (int32_t)(UINT32_C(2100) * 16U + 2U));
+    return days_of_years + day_of_year;
 }
-#endif
 
-/*
- * The count of the fields modulo 2^32, exact for the fields of every signed
- * 32-bit count, or with unsigned_count of every unsigned one. Months 1 to
- * 13 have their days before them (13 the whole year); any other month is
- * first carried into the year, so that no table entry outside the twelve
- * months and the year is read. The day of the year (day - 1 plus the days
- * of the months before) and minute * 60 are formed modulo 2^16, and
- * everything summed into the count wraps modulo 2^32. The leap rule is the
- * four-year one; with unsigned_count, 2100 is a common year, so that within
- * those widths the count is the Gregorian one for a year (the month
- * carried into it) up to 2199.
- */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t pack_fields(fields f, int unsigned_count) {
-#if EPOCHA_PATH == EPOCHA_PATH_8BIT
-    /* The year is kept modulo 2^16, and `over` says by how many 2^16
-     * years it went past: 65536 years are a whole number of four-year
-     * blocks, so they add the same days to any year, 65536 * 365 + 16384. */
-    uint16_t month = f.month;
-    uint16_t year = f.year;
+/* and on an 8-bit processor with the year modulo 2^16, where `over` says
+ * by how many 2^16 years it went past: 65536 years are a whole number of
+ * four-year blocks, so they add the same days to any year, 65536 * 365 +
+ * 16384. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t days_with_16_bit_year(fields const* f, value8* after_2100) {
+    uint16_t month = f->month;
+    uint16_t year = f->year;
     int8_t over = 0;
     if ((uint16_t)(month - 1U) >= 13U) {
         if (month == 0) {
@@ -452,56 +524,59 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t pack_fields(fields f, int unsig
             month = (uint16_t)(month - carried * 12U);
         }
     }
-    uint16_t const day_of_year = (uint16_t)(f.day + days_before_month(month, year) - 1U);
+    uint16_t const day_of_year = (uint16_t)(f->day + days_before_month(month, year) - 1U);
     /* The days from 1970 to January 1 of the year: in the years 1901 to
-     * 2038 a 16-bit number; for any other, 365 for each year from year 0
-     * and a leap day for each year divisible by 4 before it, less those of
-     * 1970, 719543. */
-    uint32_t t;
+     * 2106 a 16-bit number, signed before 1970; for any other, 365 for
+     * each year from year 0 and a leap day for each year divisible by 4
+     * before it, less those of 1970, 719543. */
+    uint32_t days;
     uint16_t const from_1900 = (uint16_t)(year - 1900U);
-    /* The years 1901 to 2038, or 1970 to 2106 for unsigned counts. */
-    uint16_t const first = unsigned_count ? 70U : 1U;
-    uint16_t const years = unsigned_count ? 137U : 138U;
-    if ((uint16_t)(from_1900 - first) < years && over == 0) {
-        uint16_t const days = days_before_year_from_1900(from_1900);
-        t = unsigned_count ? days : sign_extended(days);
+    if ((uint16_t)(from_1900 - 1U) < 206U && over == 0) {
+        uint16_t const before = days_before_year_from_1900(from_1900);
+        days = from_1900 < 70U ? sign_extended(before) : before;
     } else {
-        t = product16(year, 365U);
-        t += (uint16_t)((year >> 2) + ((year & 3U) != 0));
-        t -= UINT32_C(719543);
-        if (over != 0) t += over > 0 ? UINT32_C(23937024) : 0U - UINT32_C(23937024);
+        days = product16(year, 365U);
+        days += (uint16_t)((year >> 2) + ((year & 3U) != 0));
+        days -= UINT32_C(719543);
+        if (over != 0) days += over > 0 ? UINT32_C(23937024) : 0U - UINT32_C(23937024);
     }
-    t += day_of_year;
-    if (unsigned_count && over >= 0 && (over > 0 || year > 2100U || (year == 2100U && month > 2U))) --t;
-    t = t * 24U + f.hour;
-    t *= 3600U;
-    t += (uint16_t)(f.minute * 60U);
-    t += f.second;
-    return t;
-#else
-    return pack_values(f.year, f.month, f.day, f.hour, f.minute, f.second, unsigned_count);
-#endif
+    *after_2100 = (value8)(over >= 0 && (over > 0 || year > 2100U || (year == 2100U && month > 2U)));
+    return days + day_of_year;
 }
 
-EPOCHA_CORE_FUNCTION int32_t pack(fields f) {
-    return to_signed(pack_fields(f, 0));
+/* The count of days from 1970-01-01 and the time of day of the fields,
+ * modulo 2^32, with minute * 60 formed modulo 2^16. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t count_of_days(uint32_t days, fields const* f) {
+    return (days * 24U + f->hour) * 3600U + (uint16_t)(f->minute * 60U) + f->second;
 }
 
-EPOCHA_CORE_FUNCTION uint32_t pack_unsigned(fields f) {
-    return pack_fields(f, 1);
+/* The count of the fields modulo 2^32, exact for the fields of every signed
+ * 32-bit count; everything summed into it wraps modulo 2^32. */
+EPOCHA_CORE_FUNCTION int32_t pack(fields const* f) {
+    value8 after_2100 = 0;
+    return to_signed(count_of_days(days_of_fields(f, &after_2100), f));
+}
+
+/* The same for the fields of every unsigned count: 2100 is a common year,
+ * so that within the widths the count is the Gregorian one for a year (the
+ * month carried into it) up to 2199. */
+EPOCHA_CORE_FUNCTION uint32_t pack_unsigned(fields const* f) {
+    value8 after_2100 = 0;
+    uint32_t const days = days_of_fields(f, &after_2100);
+    return count_of_days(days - after_2100, f);
 }
 
 /* ---- Fields of any value, as timegm takes them */
 
 /* floor(n / 12) for every int32_t n, as floor(floor(n / 4) / 3), each on an
  * unsigned value moved up by a multiple of the divisor. */
+EPOCHA_CORE_EXACT_QUOTIENT(third_of_quarters, 3U, UINT32_C(0x7FFFFFFF), UINT64_C(0xAAAAAAAB), 33, 64);
 EPOCHA_CORE_FUNCTION int32_t floor_twelfth(int32_t n) {
     uint32_t const quarters = ((uint32_t)n ^ UINT32_C(0x80000000)) >> 2; /* floor(n / 4) + 2^29 */
     uint32_t const moved = quarters + UINT32_C(0x40000000);              /* floor(n / 4) + 3 * 2^29 */
     uint32_t const third = (uint32_t)(((uint64_t)moved * UINT64_C(0xAAAAAAAB)) >> 33);
     return (int32_t)third - INT32_C(0x20000000);
 }
-EPOCHA_CORE_EXACT_QUOTIENT(third_of_quarters, 3U, UINT32_C(0x7FFFFFFF), UINT64_C(0xAAAAAAAB), 33, 64);
 
 /* y / 100 as y * 42949673 / 2^32, exact below 2^30. */
 EPOCHA_CORE_EXACT_QUOTIENT(centuries_of_years, 100U, UINT32_C(0x3FFFFFFF), 42949673U, 32, 64);
@@ -595,24 +670,28 @@ EPOCHA_CORE_EXACT_QUOTIENT(hundreds, 100U, 9999U, 5243U, 19, 32);
  * multiple of four (2000, not 1900 or 2100). */
 EPOCHA_CORE_FUNCTION int is_gregorian_leap(value16 year) {
     value16 const centuries = (value16)(product16(year, 5243U) >> 19);
-    return is_leap((value16)(centuries * 100U) == year ? centuries : year);
+    return is_fourth_year((value16)(centuries * 100U) == year ? centuries : year);
 }
 
-/* The days of month [1, 12] of a year [0, 9999]: a common year's from the
- * days before the months, and February's by the Gregorian rule. */
+/* The days of month [1, 12] of a year [0, 9999]: February's by the
+ * Gregorian rule, and every other's from the days before the months of a
+ * March year. */
 EPOCHA_CORE_FUNCTION value8 days_in_month(value8 month, value16 year) {
     if (month == 2U) return (value8)(is_gregorian_leap(year) ? 29U : 28U);
-    return (value8)(days_before_month((uint16_t)(month + 1U), 1U) - days_before_month((uint16_t)month, 1U));
+    /* January as the month 13 of the March year before. */
+    uint16_t const march_month = (uint16_t)(month < 3U ? month + 12U : month);
+    return (value8)(days_before_march_month((uint16_t)(march_month + 1U)) -
+                    days_before_march_month(march_month));
 }
 
 /* Whether the date and time of day are ones of the calendar: month [1,
  * 12], a day that the month has in that year, hour [0, 23], minute [0, 59]
  * and second [0, 60] (60 carries into the next minute when packed, as
  * there are no leap seconds here). */
-EPOCHA_CORE_FUNCTION int is_calendar_time(fields f) {
-    return f.year <= 9999U && (uint16_t)(f.month - 1U) < 12U && f.day >= 1U &&
-           f.day <= days_in_month((value8)f.month, f.year) && f.hour <= 23U && f.minute <= 59U &&
-           f.second <= 60U;
+EPOCHA_CORE_FUNCTION int is_calendar_time(fields const* f) {
+    return f->year <= 9999U && (uint16_t)(f->month - 1U) < 12U && f->day >= 1U &&
+           f->day <= days_in_month((value8)f->month, f->year) && f->hour <= 23U && f->minute <= 59U &&
+           f->second <= 60U;
 }
 
 /* 0000-01-01 00:00:00 and 9999-12-31 23:59:59. */
@@ -629,8 +708,8 @@ EPOCHA_CORE_ASSERT(last_step64, (uint64_t)(EPOCHA_CORE_LAST_TIME64 - EPOCHA_CORE
                                         EPOCHA_CORE_LAST_STEP64 &&
                                     EPOCHA_CORE_LAST_STEP64 / 675U == EPOCHA_CORE_LAST_DAY64);
 /* The day of a step, and the 400-year cycle of 4 * day + 3 (the cycles
- * counted from (-400)-03-01); then, as in date_of_day, the year in the
- * century from year_of_quarters. */
+ * counted from (-400)-03-01); then, as in march_year_by_one_product, the
+ * year in the century from year_of_quarters. */
 EPOCHA_CORE_EXACT_QUOTIENT(day_of_steps64, 675U, EPOCHA_CORE_LAST_STEP64, UINT32_C(3257812231), 41, 64);
 EPOCHA_CORE_EXACT_QUOTIENT(cycle_of_quarters, 146097U,
                            (EPOCHA_CORE_LAST_DAY64 + EPOCHA_CORE_DAYS_TO_YEAR_0) * 4U + 3U, 15051803U, 41,
@@ -648,29 +727,33 @@ EPOCHA_CORE_FUNCTION int unpack64(int64_t t, fields* out) {
     if (t < EPOCHA_CORE_FIRST_TIME64 || t > EPOCHA_CORE_LAST_TIME64) return 0;
     uint64_t const from_start = (uint64_t)t - (uint64_t)EPOCHA_CORE_FIRST_TIME64;
     uint32_t const steps = (uint32_t)(from_start >> 7);
-    uint32_t const day = multiply_high(steps, UINT32_C(3257812231), 0) >> 9; /* [0, 3652424] */
-    split_count const s = {0, (value16)(steps - day * 675U), (value8)(from_start & 127U)};
+    uint32_t const day = multiply_high(steps, UINT32_C(3257812231)) >> 9; /* [0, 3652424] */
+    split_count s = {0, 0, 0};
+    s.steps = (value16)(steps - day * 675U);
+    s.low = (value8)(from_start & 127U);
 
     /* Four times the day and 3, over 146097, is the cycle, and the rest
      * over 4 the day of its century; the same again with 1461 is the year
      * of the century and the day of that year. r | 3 is 4 * (r / 4) + 3. */
     uint32_t const quarters = (day + EPOCHA_CORE_DAYS_TO_YEAR_0) * 4U + 3U;
-    uint32_t const centuries = multiply_high(quarters, 15051803U, 1) >> 9; /* [3, 103] */
-    uint32_t const in_century = (quarters - centuries * 146097U) | 3U;     /* [3, 146099] */
-    uint32_t const years = multiply_high(in_century, 2939745U, 1);         /* [0, 99] */
-    uint32_t const march_day = (in_century - years * 1461U) >> 2;          /* [0, 365] */
+    uint32_t const centuries = multiply_high_bounded(quarters, 15051803U) >> 9; /* [3, 103] */
+    uint32_t const in_century = (quarters - centuries * 146097U) | 3U;          /* [3, 146099] */
+    uint32_t const years = multiply_high_bounded(in_century, 2939745U);         /* [0, 99] */
+    uint32_t const march_day = (in_century - years * 1461U) >> 2;               /* [0, 365] */
     /* The March year less 400; 2^32 - 1 for January and February of year 0. */
     uint32_t const march_year = centuries * 100U + years - 400U;
-    *out = fields_of(s, date_in_march_year((value16)march_year, (value16)march_day));
+    date d = {0, 0, 0, 0};
+    date_in_march_year((value16)march_year, (value16)march_day, &d);
+    fields_of(&s, &d, out);
     return 1;
 }
 
 /* The count of fields of every value, exact: six 16-bit fields reach no
  * further than the year 70996, 2^41 seconds. */
-EPOCHA_CORE_FUNCTION int64_t pack64(fields f) {
-    int64_t const days = days_to_month((int64_t)f.year, (int32_t)f.month - 1) + (int64_t)f.day - 1;
-    return days * EPOCHA_SECONDS_PER_DAY + (int64_t)((uint32_t)f.hour * 3600U) +
-           (int64_t)((uint32_t)f.minute * 60U + f.second);
+EPOCHA_CORE_FUNCTION int64_t pack64(fields const* f) {
+    int64_t const days = days_to_month((int64_t)f->year, (int32_t)f->month - 1) + (int64_t)f->day - 1;
+    return days * EPOCHA_SECONDS_PER_DAY + (int64_t)((uint32_t)f->hour * 3600U) +
+           (int64_t)((uint32_t)f->minute * 60U + f->second);
 }
 
 /* The fields of the one time T with start <= T < start + 2^32 and T = count

@@ -3,12 +3,33 @@
  * The library's constants and the contents of its public tables, once for
  * both interfaces: <epocha/unix_time.h> and <epocha/unix_time.hpp> build
  * their own forms of them from these (macros, constexpr values, arrays),
- * and the core (calendar.h, text.h) reads the same lists.
+ * and the core's tables of names are these lists. The core's other forms
+ * of the month lengths, tables of the days before each month and formulas
+ * for them, are proven against EPOCHA_MONTH_DAYS_LIST at compile time
+ * (convert/tests/core_proofs.cpp).
  */
 #ifndef EPOCHA_CORE_DEFINITIONS_H
 #define EPOCHA_CORE_DEFINITIONS_H
 
 #include <stdint.h>
+
+/* Where a constant table of the C interface stays: in flash on AVR, whose
+ * flash is an address space of its own, and where any constant is
+ * elsewhere. With GCC the tables are PROGMEM, read with pgm_read_byte()
+ * from <avr/pgmspace.h>; clang has no such attribute, and keeps them in
+ * its address space 1 instead, where a pointer that says so reads flash
+ * as it reads anything else (EPOCHA_FLASH_SPACE). */
+#if defined(__AVR__) && defined(__clang__)
+#define EPOCHA_FLASH __attribute__((address_space(1)))
+#define EPOCHA_FLASH_SPACE __attribute__((address_space(1)))
+#elif defined(__AVR__)
+#include <avr/pgmspace.h>
+#define EPOCHA_FLASH PROGMEM
+#define EPOCHA_FLASH_SPACE
+#else
+#define EPOCHA_FLASH
+#define EPOCHA_FLASH_SPACE
+#endif
 
 #define EPOCHA_SECONDS_PER_MINUTE INT32_C(60)
 #define EPOCHA_SECONDS_PER_HOUR INT32_C(3600)

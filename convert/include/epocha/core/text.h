@@ -13,41 +13,45 @@
 #include "calendar.h"
 #include "definitions.h"
 
-EPOCHA_CORE_BEGIN
-
-/* The names the date text takes. An interface that already has these
- * tables names them in EPOCHA_CORE_MONTH_NAMES and EPOCHA_CORE_DAY_NAMES
- * before it includes the core, so that they exist once in its program. */
+/* The names the date text takes. The C interface has these tables of its
+ * own and names them in EPOCHA_CORE_MONTH_NAMES and EPOCHA_CORE_DAY_NAMES
+ * before it includes the core, so that they exist once in its program;
+ * the C++ interface's arrays of names view the core's, the same for every
+ * path. */
 #if !defined(EPOCHA_CORE_MONTH_NAMES)
+EPOCHA_CORE_COMMON_BEGIN
 EPOCHA_CORE_TABLE char month_names[12][4] EPOCHA_CORE_FLASH = {EPOCHA_MONTH_NAMES_LIST};
 EPOCHA_CORE_TABLE char day_names[7][4] EPOCHA_CORE_FLASH = {EPOCHA_DAY_NAMES_LIST};
+EPOCHA_CORE_COMMON_END
 #define EPOCHA_CORE_MONTH_NAMES month_names
 #define EPOCHA_CORE_DAY_NAMES day_names
 #endif
 
+EPOCHA_CORE_BEGIN
+
 /* ---- Writing */
 
-/* The two digits of n, [0, 99]: the tens are n * 205 / 2^11, a 16-bit
- * product. */
-EPOCHA_CORE_EXACT_QUOTIENT(tens, 10U, 99U, 205U, 11, 16);
+/* The two digits of n, [0, 99], put_two_digits: */
+
 #if EPOCHA_PATH == EPOCHA_PATH_64BIT
-/* Where flash is no concern, from a table: "00", "01", ... "99". */
+/* from a table, where flash is no concern: "00", "01", ... "99"; */
 EPOCHA_CORE_TABLE char digit_pairs[201] =
     "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
     "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
-#endif
-EPOCHA_CORE_FUNCTION void put_two_digits(char* at, value8 n) {
-#if EPOCHA_PATH == EPOCHA_PATH_64BIT
+EPOCHA_CORE_FUNCTION void put_two_digits_from_table(char* at, value8 n) {
     at[0] = digit_pairs[(size_t)n * 2U];
     at[1] = digit_pairs[(size_t)n * 2U + 1U];
-#else
+}
+#endif
+
+/* and with the tens as n * 205 / 2^11, a 16-bit product. */
+EPOCHA_CORE_EXACT_QUOTIENT(tens, 10U, 99U, 205U, 11, 16);
+EPOCHA_CORE_FUNCTION void put_two_digits_by_product(char* at, value8 n) {
     value8 const tens = (value8)((uint16_t)(n * 205U) >> 11);
     at[0] = (char)('0' + tens);
     at[1] = (char)('0' + (value8)(n - tens * 10U));
-#endif
 }
 
-#if EPOCHA_PATH != EPOCHA_PATH_64BIT
 /* Five digits of n, [0, 99999], with leading zeros. */
 EPOCHA_CORE_EXACT_QUOTIENT(ten_thousands_of_sixteenths, 625U, 6249U, 6711U, 22, 32);
 EPOCHA_CORE_FUNCTION void put_five_digits(char* at, uint32_t n) {
@@ -59,10 +63,6 @@ EPOCHA_CORE_FUNCTION void put_five_digits(char* at, uint32_t n) {
     put_two_digits(at + 1, (value8)hundreds);
     put_two_digits(at + 3, (value8)(rest - hundreds * 100U));
 }
-#endif
-
-#if EPOCHA_PATH == EPOCHA_PATH_64BIT
-EPOCHA_CORE_EXACT_QUOTIENT(hundredth, 100U, UINT32_C(0xFFFFFFFF), UINT32_C(1374389535), 37, 64);
 
 /* The number of decimal digits of n, [1, 10], as a sum of comparisons that
  * no branch steers. */
@@ -71,36 +71,40 @@ EPOCHA_CORE_FUNCTION size_t decimal_length(uint32_t n) {
            (size_t)(n >= 100000U) + (size_t)(n >= 1000000U) + (size_t)(n >= 10000000U) +
            (size_t)(n >= 100000000U) + (size_t)(n >= 1000000000U);
 }
-#endif
 
-/* n in signed decimal, in full, at out; returns the length, [1, 11]. */
-EPOCHA_CORE_FUNCTION size_t write_decimal(int32_t n, char* out) {
-    /* The magnitude in unsigned arithmetic, so that -2147483648 is not
-     * negated in a signed type. */
+/* n in signed decimal, in full, at out, and the length, [1, 11],
+ * write_decimal; the magnitude in unsigned arithmetic, so that -2147483648
+ * is not negated in a signed type: */
+
+/* in digit pairs from the end, each quotient by 100 a multiplication; */
+EPOCHA_CORE_EXACT_QUOTIENT(hundredth, 100U, UINT32_C(0xFFFFFFFF), UINT32_C(1374389535), 37, 64);
+EPOCHA_CORE_FUNCTION size_t write_decimal_by_pairs(int32_t n, char* out) {
     uint32_t magnitude = n < 0 ? 0U - (uint32_t)n : (uint32_t)n;
-#if EPOCHA_PATH == EPOCHA_PATH_64BIT
-    /* Digit pairs from the end, each quotient by 100 a multiplication. */
     size_t const length = (n < 0 ? 1U : 0U) + decimal_length(magnitude);
     char* end = out + length;
     while (magnitude >= 100U) {
-        uint32_t const rest = multiply_high(magnitude, UINT32_C(1374389535), 0) >> 5;
+        uint32_t const rest = multiply_high(magnitude, UINT32_C(1374389535)) >> 5;
         end -= 2;
-        put_two_digits(end, magnitude - rest * 100U);
+        put_two_digits(end, (value8)(magnitude - rest * 100U));
         magnitude = rest;
     }
     if (magnitude >= 10U) {
-        put_two_digits(end - 2, magnitude);
+        put_two_digits(end - 2, (value8)magnitude);
     } else {
         end[-1] = (char)('0' + magnitude);
     }
     if (n < 0) out[0] = '-';
     return length;
-#else
-    /* The five digits above 10^5: from the top 16 bits times 2^16 / 10^5,
-     * rounded down, at most 1 short, which the loop makes up. */
+}
+
+/* and in two runs of five digits, with no product wider than 16 x 16 bits:
+ * the five above 10^5 from the top 16 bits times 2^16 / 10^5, rounded
+ * down, at most 1 short, which one conditional step makes up. */
+EPOCHA_CORE_FUNCTION size_t write_decimal_by_fives(int32_t n, char* out) {
+    uint32_t const magnitude = n < 0 ? 0U - (uint32_t)n : (uint32_t)n;
     value16 high = product16_high((value16)(magnitude >> 16), 42949U);
     uint32_t low = magnitude - (product16(high, 50000U) << 1);
-    while (low >= UINT32_C(100000)) {
+    if (low >= UINT32_C(100000)) {
         low -= UINT32_C(100000);
         ++high;
     }
@@ -115,7 +119,6 @@ EPOCHA_CORE_FUNCTION size_t write_decimal(int32_t n, char* out) {
     if (n < 0) out[length++] = '-';
     while (first < 10) out[length++] = digits[first++];
     return length;
-#endif
 }
 
 /* n in decimal right-aligned in `width` places (at most 10), padded with
@@ -153,11 +156,7 @@ EPOCHA_CORE_FUNCTION void write_two_digits(int32_t n, char* out) {
 
 /* A three-letter name from its table (in flash on AVR), and a space; out
  * of line where code size counts, since the date text puts two. */
-#if EPOCHA_PATH == EPOCHA_PATH_8BIT || EPOCHA_PATH == EPOCHA_PATH_32BIT
-EPOCHA_CORE_OUT_OF_LINE_FUNCTION void put_name(char* at, char const* name) {
-#else
-EPOCHA_CORE_FUNCTION void put_name(char* at, char const* name) {
-#endif
+EPOCHA_CORE_SHARED_PIECE void put_name(char* at, char const EPOCHA_CORE_FLASH_SPACE* name) {
     at[0] = (char)EPOCHA_CORE_READ_BYTE(name);
     at[1] = (char)EPOCHA_CORE_READ_BYTE(name + 1);
     at[2] = (char)EPOCHA_CORE_READ_BYTE(name + 2);
@@ -169,9 +168,10 @@ EPOCHA_CORE_FUNCTION void put_name(char* at, char const* name) {
  * [1, 31], an hour, minute and second of two digits and a year [1901,
  * 2038] of four, so every character has its fixed place in
  * "Www Mmm dd hh:mm:ss yyyy". */
-EPOCHA_CORE_FUNCTION void write_date(int32_t t, char* out) {
+EPOCHA_CORE_FUNCTION void format_time(int32_t t, char* out) {
+    fields f = {0, 0, 0, 0, 0, 0};
     day_facts facts = {0, 0};
-    fields const f = unpack_with_facts(t, &facts);
+    unpack_with_facts(t, &f, &facts);
     put_name(out, EPOCHA_CORE_DAY_NAMES[remainder_of_week(facts.day)]);
     put_name(out + 4, EPOCHA_CORE_MONTH_NAMES[f.month - 1U]);
     put_two_digits(out + 8, (value8)f.day);
@@ -251,7 +251,6 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION value8 decimal_digit_value(char c) {
     return (value8)((uint8_t)c - (uint8_t)'0');
 }
 
-#if EPOCHA_PATH == EPOCHA_PATH_64BIT
 /* The value of `count` decimal digits from p, at most five, or 100000
  * where one of them is no digit. */
 EPOCHA_CORE_FUNCTION uint32_t decimal_run(char const* p, size_t count) {
@@ -277,26 +276,32 @@ EPOCHA_CORE_FUNCTION uint32_t five_digits(char const* p, uint32_t* invalid) {
                 (uint32_t)(d4 > 9);
     return d0 * 10000U + d1 * 1000U + d2 * 100U + d3 * 10U + d4;
 }
-#endif
 
 /* The magnitude of the decimal digits from s to end, leading zeros
  * skipped, at most 2^31 - 1, or 2^31 where `negative`; `invalid` is set
- * where one is no digit or the number is past that. */
-EPOCHA_CORE_FUNCTION uint32_t read_decimal(char const* s, char const* end, value8 negative, value8* invalid) {
-    while (s != end && *s == '0') ++s; /* leading zeros */
-    /* Ten significant digits at most: 10^10 is past every 32-bit value. */
+ * where one is no digit or the number is past that, read_decimal: */
+
+/* The first of the digits from s to end that is no leading zero. At most
+ * ten are significant: 10^10 is past every 32-bit value. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION char const* skip_leading_zeros(char const* s, char const* end) {
+    while (s != end && *s == '0') ++s;
+    return s;
+}
+
+/* more than five digits as their last five, in a fixed run of
+ * multiply-adds, and the digits before them, in a short loop; the two
+ * chains are independent, so the processor runs them side by side, and
+ * one product joins them. Ten digits are within the limit while the high
+ * five are below 21474, or equal it and the low five are at most 83647
+ * (83648 with "-"); */
+EPOCHA_CORE_FUNCTION uint32_t read_decimal_in_two_runs(char const* s, char const* end, value8 negative,
+                                                       value8* invalid) {
+    s = skip_leading_zeros(s, end);
     size_t const significant = (size_t)(end - s);
     if (significant > 10) {
         *invalid = 1;
         return 0;
     }
-#if EPOCHA_PATH == EPOCHA_PATH_64BIT
-    /* More than five digits are read as their last five, in a fixed run of
-     * multiply-adds, and the digits before them, in a short loop; the two
-     * chains are independent, so the processor runs them side by side, and
-     * one product joins them. Ten digits are within the limit while the
-     * high five are below 21474, or equal it and the low five are at most
-     * 83647 (83648 with "-"). */
     if (significant <= 5) {
         uint32_t const value = decimal_run(s, significant);
         if (value >= 100000U) *invalid = 1;
@@ -313,7 +318,17 @@ EPOCHA_CORE_FUNCTION uint32_t read_decimal(char const* s, char const* end, value
         return 0;
     }
     return high * 100000U + low;
-#else
+}
+
+/* and digit by digit, where a product takes longer than a step. */
+EPOCHA_CORE_FUNCTION uint32_t read_decimal_by_digits(char const* s, char const* end, value8 negative,
+                                                     value8* invalid) {
+    s = skip_leading_zeros(s, end);
+    size_t const significant = (size_t)(end - s);
+    if (significant > 10) {
+        *invalid = 1;
+        return 0;
+    }
     uint32_t value = 0;
     while (s != end) {
         value8 const d = decimal_digit_value(*s++);
@@ -328,7 +343,6 @@ EPOCHA_CORE_FUNCTION uint32_t read_decimal(char const* s, char const* end, value
      * exact. */
     if (value > UINT32_C(2147483647) + negative || (significant == 10 && *(end - 10) > '2')) *invalid = 1;
     return value;
-#endif
 }
 
 /* The number text of the `length` bytes at s (s may be a null pointer when
@@ -391,7 +405,7 @@ EPOCHA_CORE_FUNCTION int read_iso(char const* s, size_t length, int64_t* out) {
                       (uint16_t)two_digits_value(s + 14),
                       (uint16_t)two_digits_value(s + 17)};
     if (s[4] != '-' || s[7] != '-' || (s[10] != 'T' && s[10] != 't' && s[10] != ' ') || s[13] != ':' ||
-        s[16] != ':' || !is_calendar_time(f))
+        s[16] != ':' || !is_calendar_time(&f))
         return 0;
     size_t at = 19;
     if (s[at] == '.') {
@@ -411,7 +425,11 @@ EPOCHA_CORE_FUNCTION int read_iso(char const* s, size_t length, int64_t* out) {
     } else if ((zone != 'Z' && zone != 'z') || length - at != 1U) {
         return 0;
     }
-    *out = pack64(f) - offset;
+    /* A second 60 or an offset may carry the time past 9999 or before
+     * 0000, where iso_text has no text for it. */
+    int64_t const t = pack64(&f) - offset;
+    if (t < EPOCHA_CORE_FIRST_TIME64 || t > EPOCHA_CORE_LAST_TIME64) return 0;
+    *out = t;
     return 1;
 }
 
@@ -419,12 +437,12 @@ EPOCHA_CORE_FUNCTION int read_iso(char const* s, size_t length, int64_t* out) {
  * with a day below 10 after a space ("Dec  4 2026"), and __TIME__,
  * "hh:mm:ss", each of its exact length: into *out, and 1; for any other
  * texts 0, and *out is left alone. */
-EPOCHA_CORE_FUNCTION int read_build_time(char const* date_text, size_t date_length, char const* time_text,
-                                         size_t time_length, int64_t* out) {
+EPOCHA_CORE_FUNCTION int read_compile_time(char const* date_text, size_t date_length, char const* time_text,
+                                           size_t time_length, int64_t* out) {
     if (date_length != 11U || time_length != 8U) return 0;
     value8 month = 0;
     for (value8 m = 0; m < 12U; ++m) {
-        char const* const name = EPOCHA_CORE_MONTH_NAMES[m];
+        char const EPOCHA_CORE_FLASH_SPACE* const name = EPOCHA_CORE_MONTH_NAMES[m];
         if ((char)EPOCHA_CORE_READ_BYTE(name) == date_text[0] &&
             (char)EPOCHA_CORE_READ_BYTE(name + 1) == date_text[1] &&
             (char)EPOCHA_CORE_READ_BYTE(name + 2) == date_text[2])
@@ -446,9 +464,9 @@ EPOCHA_CORE_FUNCTION int read_build_time(char const* date_text, size_t date_leng
                       (uint16_t)two_digits_value(time_text + 3),
                       (uint16_t)two_digits_value(time_text + 6)};
     if (date_text[3] != ' ' || date_text[6] != ' ' || time_text[2] != ':' || time_text[5] != ':' ||
-        !is_calendar_time(f))
+        !is_calendar_time(&f))
         return 0;
-    *out = pack64(f);
+    *out = pack64(&f);
     return 1;
 }
 

@@ -1,0 +1,171 @@
+/* SPDX-License-Identifier: MIT */
+/*
+ * The definitions of the C interface, <epocha/unix_time.h>: each function
+ * hands its arguments to the core and ends a text with a NUL, and the
+ * struct tm functions move the core's values into the members; the
+ * arithmetic is all in the core, which the C++ interface shares.
+ * unix_time.c compiles them into libepocha, and a program that defines
+ * EPOCHA_INLINE takes them from <epocha/unix_time.h> into its own
+ * translation unit, where the core's names are undone at the end (names.h).
+ */
+#ifndef EPOCHA_CORE_C_INTERFACE_H
+#define EPOCHA_CORE_C_INTERFACE_H
+
+#include <limits.h>
+#include <stddef.h>
+#include <stdint.h>
+#include <string.h>
+#include <time.h>
+
+#include "../unix_time.h"
+
+/* The core works on the interface's own record, and writes the date text
+ * from the interface's own tables of names. */
+#define EPOCHA_CORE_FIELDS epocha_time_fields
+#define EPOCHA_CORE_MONTH_NAMES epocha_month_names
+#define EPOCHA_CORE_DAY_NAMES epocha_day_names
+#include "calendar.h"
+#include "text.h"
+
+EPOCHA_CORE_ASSERT(int_is_16_or_32_bits, INT_MAX == 32767 || INT_MAX == 2147483647);
+EPOCHA_CORE_ASSERT(six_fields_unpadded, sizeof(epocha_time_fields) == 12);
+
+#if !defined(EPOCHA_INLINE)
+const uint8_t epocha_month_days[12] EPOCHA_FLASH = {EPOCHA_MONTH_DAYS_LIST};
+const char epocha_month_names[12][4] EPOCHA_FLASH = {EPOCHA_MONTH_NAMES_LIST};
+const char epocha_day_names[7][4] EPOCHA_FLASH = {EPOCHA_DAY_NAMES_LIST};
+#endif
+
+EPOCHA_API void epocha_unpack_time_to(int32_t t, epocha_time_fields* out) {
+    unpack(t, out);
+}
+
+EPOCHA_API int32_t epocha_pack_time_from(const epocha_time_fields* f) {
+    return pack(f);
+}
+
+EPOCHA_API void epocha_unpack_time_unsigned_to(uint32_t t, epocha_time_fields* out) {
+    unpack_unsigned(t, out);
+}
+
+EPOCHA_API uint32_t epocha_pack_time_unsigned_from(const epocha_time_fields* f) {
+    return pack_unsigned(f);
+}
+
+EPOCHA_API int64_t epocha_pack_time64_from(const epocha_time_fields* f) {
+    return pack64(f);
+}
+
+#if EPOCHA_RECORDS_BY_VALUE
+EPOCHA_API epocha_time_fields epocha_unpack_time(int32_t t) {
+    epocha_time_fields f;
+    unpack(t, &f);
+    return f;
+}
+
+EPOCHA_API int32_t epocha_pack_time(epocha_time_fields f) {
+    return pack(&f);
+}
+
+EPOCHA_API epocha_time_fields epocha_unpack_time_unsigned(uint32_t t) {
+    epocha_time_fields f;
+    unpack_unsigned(t, &f);
+    return f;
+}
+
+EPOCHA_API uint32_t epocha_pack_time_unsigned(epocha_time_fields f) {
+    return pack_unsigned(&f);
+}
+
+EPOCHA_API int64_t epocha_pack_time64(epocha_time_fields f) {
+    return pack64(&f);
+}
+#endif
+
+EPOCHA_API size_t epocha_format_time(int32_t t, char out[25]) {
+    format_time(t, out);
+    out[24] = '\0';
+    return 24;
+}
+
+EPOCHA_API size_t epocha_decimal_text(int32_t n, char out[12]) {
+    size_t const length = write_decimal(n, out);
+    out[length] = '\0';
+    return length;
+}
+
+EPOCHA_API size_t epocha_number_text(int32_t n, int16_t width, char out[11]) {
+    size_t const length = write_number(n, width, out);
+    out[length] = '\0';
+    return length;
+}
+
+EPOCHA_API size_t epocha_two_digit_text(int32_t n, char out[3]) {
+    write_two_digits(n, out);
+    out[2] = '\0';
+    return 2;
+}
+
+EPOCHA_API int32_t epocha_text_to_long(char const* s, size_t length) {
+    return read_number(s, length);
+}
+
+EPOCHA_API struct tm* epocha_gmtime_r(int32_t t, struct tm* out) {
+    tm_values v;
+    unpack_tm(t, &v);
+    /* Members that a C library adds (tm_gmtoff, tm_zone) are 0. */
+    memset(out, 0, sizeof *out);
+    out->tm_sec = v.second;
+    out->tm_min = v.minute;
+    out->tm_hour = v.hour;
+    out->tm_mday = v.day;
+    out->tm_mon = v.month;
+    out->tm_year = v.year;
+    out->tm_wday = v.weekday;
+    out->tm_yday = v.year_day;
+    out->tm_isdst = 0;
+    return out;
+}
+
+EPOCHA_API int32_t epocha_timegm(const struct tm* tm) {
+    /* Each member converts to the int32_t parameter exactly, whatever its
+     * type (int, or int8_t and int16_t in avr-libc). */
+    return count_of_tm_fields(tm->tm_year, tm->tm_mon, tm->tm_mday, tm->tm_hour, tm->tm_min, tm->tm_sec);
+}
+
+EPOCHA_API int epocha_unpack_time64(int64_t t, epocha_time_fields* out) {
+    return unpack64(t, out);
+}
+
+EPOCHA_API int epocha_unpack_time_since(uint32_t count, int64_t start, epocha_time_fields* out) {
+    return unpack_since(count, start, out);
+}
+
+/* The length of a text that must have `most` bytes or fewer: the NUL is
+ * looked for no further than one byte past that. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION size_t bounded_length(const char* s, size_t most) {
+    size_t n = 0;
+    while (n <= most && s[n] != '\0') ++n;
+    return n;
+}
+
+EPOCHA_API int epocha_read_compile_time(const char* date_text, const char* time_text, int64_t* out) {
+    if (date_text == NULL || time_text == NULL) return 0;
+    return read_compile_time(date_text, bounded_length(date_text, 11), time_text,
+                             bounded_length(time_text, 8), out);
+}
+
+EPOCHA_API size_t epocha_iso_text(int64_t t, char out[21]) {
+    size_t const length = write_iso(t, out);
+    out[length] = '\0';
+    return length;
+}
+
+EPOCHA_API int epocha_read_iso_time(const char* s, size_t length, int64_t* out) {
+    return read_iso(s, length, out);
+}
+
+/* The core's names, and the names of its steps, are undone. */
+#include "names.h"
+
+#endif /* EPOCHA_CORE_C_INTERFACE_H */
