@@ -23,6 +23,16 @@
 #       from x16 to x31, which the core does not have (QEMU runs such code
 #       all the same).
 #
+#   read_firmware.sh object OBJECT
+#       OBJECT, a relocatable object for any of the targets of
+#       no_division.sh (Arm, AVR, RISC-V, Xtensa, ColdFire, OpenRISC,
+#       MSP430), holds no divide or remainder instruction and refers to no
+#       division or remainder helper. It must be built with
+#       -ffunction-sections: a finding is named by its section's function.
+#       Each finding is one line: the function, the instruction or the
+#       symbol, and how many times it occurs there, separated by tabs. The
+#       exit status is 2 where the object cannot be read.
+#
 # The tools are NM and OBJDUMP, arm-none-eabi-* unless given, and CXXFILT,
 # which demangles the names shown (none unless given). A finding is reported
 # with the calls that lead to it, and the exit status is 1.
@@ -222,14 +232,70 @@ check_registers() {  # firmware
     return 1
 }
 
+# Every divide and remainder instruction of the instruction sets read:
+# Arm's udiv and sdiv, conditional in an IT block too, and vdiv; RISC-V's
+# div, divu, rem, remu and their w forms; ColdFire's divs, divu, rems and
+# remu, which GNU objdump writes divsw, divul, remsl and so on (a remul
+# whose two registers are one is a divu.l); OpenRISC's l.div and l.divu;
+# Xtensa's quos, quou, rems and remu. AVR and MSP430 have none.
+arm_conditions='(eq|ne|cs|hs|cc|lo|mi|pl|vs|vc|hi|ls|ge|lt|gt|le|al)'
+division_instructions="^([su]div${arm_conditions}?([.]w)?|vdiv${arm_conditions}?[.]f(16|32|64)"
+division_instructions+='|(div|rem)[su]?[wl]?l?([.][wl])?|l[.]divu?|quo[su])$'
+# Every division and remainder helper: libgcc's (__udivsi3, __umoddi3,
+# __udivmodhi4 and __divmodpsi4 on AVR, the floating-point __divsf3 ...),
+# compiler-rt's, those of the Arm and MSP430 run-time ABIs (__aeabi_uidiv,
+# __aeabi_uldivmod, __aeabi_ddiv, __mspabi_divul, __mspabi_remu ...), and
+# the C library's div, ldiv, lldiv and imaxdiv.
+division_helpers='^(__[A-Za-z0-9_]*(div|mod|rem)[A-Za-z0-9_]*|(l?l|imax)?div)$'
+
+check_object() {  # object
+    local found
+    # The disassembly gives the instructions, the relocation records every
+    # reference to a symbol, calls and literals alike, whichever
+    # instruction or datum holds it.
+    found=$( { "$objdump" -d --no-show-raw-insn "$1" && "$objdump" -r "$1"; } |
+        awk -v instructions="$division_instructions" -v helpers="$division_helpers" '
+            # .text.f, .text.unlikely.f, .literal.f (Xtensa) hold f.
+            function function_of(section) {
+                sub(/^\.(text|literal)(\.(unlikely|hot|startup|exit))?\./, "", section)
+                return section
+            }
+            /^Disassembly of section .*:$/ {
+                section = $4; sub(/:$/, "", section); reading = "code"; next
+            }
+            /^RELOCATION RECORDS FOR \[.*\]:$/ {
+                section = $4; gsub(/^\[|\]:$/, "", section); reading = "relocations"; next
+            }
+            reading == "code" && /^ *[0-9a-f]+:/ {
+                line = $0
+                sub(/^ *[0-9a-f]+:[ \t]*/, "", line)
+                split(line, word, /[ \t]+/)
+                if (word[1] ~ instructions) ++count[function_of(section) "\t" word[1]]
+            }
+            # OFFSET TYPE VALUE, the value a symbol with an addend or none.
+            reading == "relocations" && NF >= 3 && $1 ~ /^[0-9a-f]+$/ {
+                symbol = $3
+                sub(/[+-]0x[0-9a-f]+$/, "", symbol)
+                if (symbol ~ helpers) ++count[function_of(section) "\t" symbol]
+            }
+            END { for (key in count) print key "\t" count[key] }' | "$cxxfilt" | sort) || {
+        echo "cannot read $1 with $objdump" >&2
+        return 2
+    }
+    [[ -z $found ]] && return 0
+    echo "$found"
+    return 1
+}
+
 case ${1:-} in
     ram) check_ram "$2" "$3" ;;
     division) check_division "$2" ;;
     runtime) check_runtime "$2" ;;
     registers) check_registers "$2" ;;
+    object) check_object "$2" ;;
     *)
         echo "usage: read_firmware.sh ram FIRMWARE BASELINE | division FIRMWARE | runtime FIRMWARE |" \
-            "registers FIRMWARE" >&2
+            "registers FIRMWARE | object OBJECT" >&2
         exit 2
         ;;
 esac
