@@ -21,7 +21,8 @@
  * - Every quotient by a constant is a multiplication and a shift whose
  *   exactness over the range that occurs is proven at compile time
  *   (EPOCHA_CORE_EXACT_QUOTIENT), and every other step that stands in for
- *   a division, over its whole domain, in C++ (calendar.h). No loop
+ *   a division or a table, over its whole domain, by the C++ compiler
+ *   (convert/tests/core_proofs.cpp, built for each path). No loop
  *   subtracts a constant until a value falls below it: a compiler's loop
  *   analysis turns such a loop back into a division (GCC's low-overhead
  *   loops on Armv8.1-M, clang's rewriting of a loop's exit value), so the

@@ -20,9 +20,10 @@
  * rule would put 2100-02-29. A 64-bit count covers the years 0000 to 9999,
  * the whole Gregorian rule, in 400-year cycles of 146097 days.
  *
- * In C++, the end of this file proves each step that stands in for a
- * division over its whole domain, and ties every form of the month lengths
- * to the one list of them (EPOCHA_MONTH_DAYS_LIST).
+ * convert/tests/core_proofs.cpp proves each step that stands in for a
+ * division over its whole domain, each way of every path, and ties every
+ * form of the month lengths here to the one list of them
+ * (EPOCHA_MONTH_DAYS_LIST), at compile time.
  */
 #ifndef EPOCHA_CORE_CALENDAR_H
 #define EPOCHA_CORE_CALENDAR_H
@@ -125,7 +126,7 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void split_by_product(uint32_t from_star
  * 2^10 (`top`, at most 1 short: the carry out of the low 10 bits is left
  * out) and their low 16 bits. top times 1024 / 675, as top + top * 33884 /
  * 2^16 rounded down, is at most 3 short of the day, for either range's
- * start (proven below for every top), so the steps left over are below 4 *
+ * start (proven for every top), so the steps left over are below 4 *
  * 675 and fit 16 bits: their low 16 bits are all of them, and two
  * conditional steps of 2 and of 1 day take them below 675. */
 EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION value16 day_estimate_of_top(value16 top) {
