@@ -119,6 +119,15 @@ TEST(CInterface, WritesNumberTexts) {
         guarded_text<12> out;
         EXPECT_EQ(out.check(epocha_decimal_text(c.n, out.bytes.data())), c.decimal);
     }
+    // Every length, where a number has a digit more than the one before.
+    for (std::int64_t power = 1; power <= 1000000000; power *= 10) {
+        for (std::int64_t const n : {power, power - 1, -power, 1 - power}) {
+            SCOPED_TRACE(n);
+            guarded_text<12> out;
+            EXPECT_EQ(out.check(epocha_decimal_text(static_cast<std::int32_t>(n), out.bytes.data())),
+                      std::to_string(n));
+        }
+    }
 
     const struct {
         std::int32_t n;
@@ -297,6 +306,9 @@ TEST(CInterface, TimegmCarriesFieldsOfAnyValue) {
         // 47482 days from 1970 to 2100 (32 leap days), then January and a
         // February of 28 days: 2100 is no leap year.
         {"2100-03-01 less 47541 days", tm_of(2100, 3, 1 - 47541, 0, 0, 0), 0},
+        // A year far out that a month of nearly -2^31 brings back to 1970:
+        // -2147483640 months are 178956970 years.
+        {"month -2147483640 of year 178958940", tm_of(178958940, -2147483639, 1, 0, 0, 0), 0},
     };
     for (auto const& c : kCases) {
         SCOPED_TRACE(c.what);

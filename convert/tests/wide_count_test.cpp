@@ -10,6 +10,7 @@
 
 #include "chrono_reference.hpp"
 #include "every_count.hpp"
+#include "pack_reference.hpp"
 
 #include <gtest/gtest.h>
 
@@ -264,6 +265,27 @@ TEST(UnsignedCount, PackCarriesFieldsAcross2100) {
     EXPECT_EQ(pack_time_unsigned({2100, 2, 29, 0, 0, 0}), 4107542400U);
 }
 
+// Fields of every scale, where the month carries the year past 65535 or
+// before 0, against the rule written out plainly.
+TEST(UnsignedCount, PackCarriesYearsOfEveryScale) {
+    constexpr std::uint16_t kYears[] = {0, 1, 1900, 1969, 1970, 2099, 2100, 2101, 2199, 65534, 65535};
+    constexpr std::uint16_t kMonths[] = {0, 1, 2, 3, 12, 13, 14, 15, 25, 26, 40, 4000, 65534, 65535};
+    constexpr std::uint16_t kDays[] = {0, 1, 29, 65535};
+    for (std::uint16_t const year : kYears) {
+        for (std::uint16_t const month : kMonths) {
+            for (std::uint16_t const day : kDays) {
+                time_fields const f{year, month, day, 23, 59, 59};
+                SCOPED_TRACE(::testing::Message() << year << "-" << month << "-" << day);
+                EXPECT_EQ(pack_time_unsigned(f), testing::reference_pack_unsigned(f));
+                EXPECT_EQ(epocha_pack_time_unsigned(to_c(f)), testing::reference_pack_unsigned(f));
+                EXPECT_EQ(pack_time(f), testing::reference_pack(f));
+            }
+        }
+    }
+    // Month 14 of 65535 is February of 65536, a year the 16-bit year wraps.
+    EXPECT_EQ(pack_time_unsigned({65535, 14, 1, 0, 0, 0}), 243223168U);
+}
+
 // ---- 64-bit counts
 
 // The table against the calendar's own conversion, on days across it.
@@ -457,6 +479,8 @@ TEST(CompileTime, RefusesOtherTexts) {
         "Dec 24 2026 ",  // nothing after
         " Dec 24 2026",  // nor before
         "Dec 24 26",     // the whole year
+        "Bar 24 2026",   // a name that only ends as one does
+        "Mbr 24 2026",
         "??? ?? ????",   // what a compiler gives that has no date
         "",
     };

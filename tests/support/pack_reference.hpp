@@ -49,6 +49,24 @@ inline std::int32_t reference_pack(time_fields const& f) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(t)));
 }
 
+// The unsigned count of the fields modulo 2^32: as reference_pack, but a
+// day fewer for a date after February 2100, the month carried into the
+// year, where the four-year rule has a February 29 that the Gregorian
+// calendar lacks.
+inline std::uint32_t reference_pack_unsigned(time_fields const& f) {
+    std::int64_t year = f.year;
+    std::int64_t month = f.month;
+    if (month == 0) {
+        year -= 1;
+        month = 12;
+    } else if (month > 13) {
+        year += (month - 1) / 12;
+        month = (month - 1) % 12 + 1;
+    }
+    bool const after_february_2100 = year > 2100 || (year == 2100 && month > 2);
+    return static_cast<std::uint32_t>(reference_pack(f)) - (after_february_2100 ? 86400U : 0U);
+}
+
 // Number text: spaces, an optional sign, then decimal digits or "$" and
 // hexadecimal digits to the end; decimal within the signed 32-bit range
 // after the sign, hexadecimal of at most 8 significant digits taken as a
