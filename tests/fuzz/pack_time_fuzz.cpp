@@ -7,18 +7,21 @@
 
 #include <epocha/unix_time.hpp>
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 namespace {
 
+// A real date by <chrono>'s calendar, not the library's.
 bool is_real_date_inside_the_range(epocha::time_fields const& f) {
     if (f.year <= 1901 || f.year >= 2038) return false;  // whole years only
-    if (f.month < 1 || f.month > 12 || f.hour > 23 || f.minute > 59 || f.second > 59) return false;
-    bool const leap = epocha::is_leap_year(f.year - epocha::base_year);
-    unsigned const length = epocha::month_days[f.month - 1U] + (leap && f.month == 2 ? 1U : 0U);
-    return f.day >= 1 && f.day <= length;
+    if (f.hour > 23 || f.minute > 59 || f.second > 59) return false;
+    // <chrono> keeps a month and a day in a byte: larger values wrap there.
+    if (f.month > 12 || f.day > 31) return false;
+    using namespace std::chrono;
+    return year_month_day{year{f.year}, month{f.month}, day{f.day}}.ok();
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // read_iso_time against a reading of the same grammar of its own, whose
-// calendar is <chrono>'s: both must accept the same texts, the C and the
-// C++ interface must agree, and what is accepted must write back, through
-// iso_text of the count moved by its offset, to the date and time written.
+// calendar is <chrono>'s: both must accept the same texts (only those whose
+// time, the offset taken away, lies in the years 0000 to 9999), the C and
+// the C++ interface must agree, and what is accepted must write back,
+// through iso_text of the count moved by its offset, to the date and time
+// written.
 #include "fuzz_check.hpp"
 
 #include <epocha/unix_time.h>
@@ -53,8 +55,17 @@ std::optional<int> reference_offset(std::string_view s) {
     if (zone.size() != 6 || (zone[0] != '+' && zone[0] != '-') || !digits_at(zone, 1, 2) || zone[3] != ':' ||
         !digits_at(zone, 4, 2) || value_at(zone, 1, 2) > 23 || value_at(zone, 4, 2) > 59)
         return std::nullopt;
-    int const offset = value_at(zone, 1, 2) * 3600 + value_at(zone, 4, 2) * 60;
-    return zone[0] == '-' ? -offset : offset;
+    int const minutes = value_at(zone, 1, 2) * 60 + value_at(zone, 4, 2);
+    return zone[0] == '-' ? -minutes * 60 : minutes * 60;
+}
+
+// The count of a text that the grammar takes, by <chrono>'s calendar.
+std::int64_t reference_count(std::string_view s, int offset) {
+    using namespace std::chrono;
+    year_month_day const date{year{value_at(s, 0, 4)}, month{static_cast<unsigned>(value_at(s, 5, 2))},
+                              day{static_cast<unsigned>(value_at(s, 8, 2))}};
+    return std::int64_t{sys_days{date}.time_since_epoch().count()} * 86400 + value_at(s, 11, 2) * 3600 +
+           value_at(s, 14, 2) * 60 + value_at(s, 17, 2) - offset;
 }
 
 }  // namespace
@@ -64,8 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(std::uint8_t const* data, std::size_t size
     std::optional<std::int64_t> const read = epocha::read_iso_time(text);
     std::int64_t c_read = 7;
     int const c_status = epocha_read_iso_time(text.data(), text.size(), &c_read);
-    std::optional<int> const offset = reference_offset(text);
+    std::optional<int> offset = reference_offset(text);
+    // 0000-01-01T00:00:00Z and 9999-12-31T23:59:59Z.
+    if (offset &&
+        (reference_count(text, *offset) < -62167219200 || reference_count(text, *offset) > 253402300799))
+        offset = std::nullopt;
     fuzz_check(read.has_value() == offset.has_value(), "read_iso_time takes what the grammar takes");
+    fuzz_check(!read || *read == reference_count(text, *offset), "the count is the calendar's");
     fuzz_check(c_status == (read ? 1 : 0) && c_read == read.value_or(7), "both interfaces read alike");
     if (!read) return 0;
 
