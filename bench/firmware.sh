@@ -123,7 +123,7 @@ target_lx106() {
     cc="xtensa-lx106-elf-gcc --specs=/usr/lib/xtensa-lx106-elf/picolibc.specs -mtext-section-literals"
     cxx=""
     link="-nostartfiles -T $platform_dir/lx106.ld -Wl,--gc-sections"
-    platform="xtensa_simcall.c"
+    platform="xtensa_simcall.c libgcc_arithmetic.c"
     run="qemu-system-xtensa -M sim -cpu lx106 -nographic -monitor none -semihosting \
 -device loader,file=FIRMWARE,cpu-num=0"
     counting=instructions
