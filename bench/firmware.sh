@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # What the library costs on each microcontroller, against the C library of
-# the target's toolchain, for both interfaces where the target has a C++
-# library (Cortex-M) and the C interface everywhere:
+# the target's toolchain where it has one, for both interfaces where the
+# target has a C++ library (Cortex-M) and the C interface everywhere:
 #
 #   - flash and RAM that each operation, and the seven or four of them
 #     together, add to an empty firmware (bench/firmware/size_probe.c);
@@ -16,17 +16,22 @@
 # tests (convert/tests/firmware), so that the benchmarks measure on what
 # the tests prove.
 #
-#   bench/firmware.sh [--check] [--library DIR] [TARGET...]
+#   bench/firmware.sh [--check] [--library DIR] [--path PATH] [TARGET...]
 #
 # TARGET is one or more of the targets below (all when none is given).
 # --library measures the library of another tree (DIR/convert/include and
-# DIR/convert/src/unix_time.c), such as an earlier release. The
-# tables are Markdown. With --check, fails when on any target an operation
-# of either interface takes as many instructions (cycles) as its
-# counterpart or more, at any count on AVR; the four operations with a
+# DIR/convert/src/unix_time.c), such as an earlier release. --path forces
+# the core's arithmetic path, 8bit, 32bit, 32bit-wide or 64bit, as the
+# build option EPOCHA_PATH does. The tables are Markdown. With --check,
+# fails when on any target an operation of either interface takes as many
+# instructions (cycles) as its counterpart or more, at any count on AVR;
+# the four operations with a
 # counterpart (unpack_time, pack_time, format_time, text_to_long) take as
 # much flash as the four counterparts or more; a firmware of ours adds RAM;
-# or an operation goes past the budget below.
+# or an operation goes past the budget below. A target with no C library
+# (ColdFire, OpenRISC) has no counterparts: its tables have ours alone,
+# and --check holds it to the budgets, the rule for the unsigned
+# operations and no RAM.
 #
 # A target is one function, target_<name>, that sets:
 #   description  what the target is, for the tables
@@ -36,7 +41,8 @@
 #   platform     the platform layer's sources in convert/tests/firmware
 #   run          the command that runs FIRMWARE
 #   counting     "instructions" (the emulator's log) or "cycles" (AVR)
-#   libc         the C library's name
+#   libc         the C library's name, empty where the target has none
+#   libc_version the header and the macro that give its version
 #   tools        the binutils prefix (nm, readelf, objdump)
 # shellcheck disable=SC2034  # the target functions set what the script reads
 set -euo pipefail
@@ -57,14 +63,25 @@ if [[ ${1:-} == --library ]]; then
     library=$(cd "$2" && pwd)
     shift 2
 fi
+forced_path=()
+if [[ ${1:-} == --path ]]; then
+    case $2 in
+        8bit) forced_path=(-DEPOCHA_PATH=1) ;;
+        32bit) forced_path=(-DEPOCHA_PATH=2) ;;
+        32bit-wide) forced_path=(-DEPOCHA_PATH=3) ;;
+        64bit) forced_path=(-DEPOCHA_PATH=4) ;;
+        *) echo "no arithmetic path $2: 8bit 32bit 32bit-wide 64bit" >&2; exit 2 ;;
+    esac
+    shift 2
+fi
 include=$library/convert/include
 # A library from before the operations past 2038 is measured without them.
 no_wide=()
 grep -q epocha_unpack_time64 "$include/epocha/unix_time.h" || no_wide=(-DBENCH_NO_WIDE)
 
 warnings=(-Wall -Wextra -Wpedantic -Wconversion -Werror)
-c_flags=(-std=c99 -Os -ffunction-sections -fdata-sections)
-cxx_flags=(-std=c++20 -Os -ffunction-sections -fdata-sections -fno-exceptions -fno-rtti)
+c_flags=(-std=c99 -Os -ffunction-sections -fdata-sections "${forced_path[@]}")
+cxx_flags=(-std=c++20 -Os -ffunction-sections -fdata-sections -fno-exceptions -fno-rtti "${forced_path[@]}")
 
 # One instruction per translation block, and every executed block logged:
 # each line of the log is then one instruction. -singlestep until QEMU 8.1
@@ -123,7 +140,7 @@ target_lx106() {
     cc="xtensa-lx106-elf-gcc --specs=/usr/lib/xtensa-lx106-elf/picolibc.specs -mtext-section-literals"
     cxx=""
     link="-nostartfiles -T $platform_dir/lx106.ld -Wl,--gc-sections"
-    platform="xtensa_simcall.c"
+    platform="xtensa_simcall.c libgcc_arithmetic.c"
     run="qemu-system-xtensa -M sim -cpu lx106 -nographic -monitor none -semihosting \
 -device loader,file=FIRMWARE,cpu-num=0"
     counting=instructions
@@ -146,7 +163,41 @@ target_avr() {
     description="ATmega328P, 16 MHz (simavr)"
 }
 
-all_targets=(m0 m4 avr rv32imac rv32ec lx106)
+# Debian's m68k-linux-gnu-gcc used bare, as the coldfire preset builds with
+# it (cmake/toolchains/m68k-coldfire.cmake): no glibc headers, no libgcc.
+target_coldfire() {
+    local compiler_include
+    compiler_include=$(m68k-linux-gnu-gcc -print-file-name=include)
+    cc="m68k-linux-gnu-gcc -mcpu=5208 -ffreestanding -nostdinc -isystem $platform_dir/freestanding \
+-isystem $compiler_include"
+    cxx=""
+    link="-nostdlib -static -T $platform_dir/coldfire.ld -Wl,--gc-sections"
+    platform="coldfire.c freestanding.c libgcc_arithmetic.c"
+    run="qemu-system-m68k -M mcf5208evb -nographic -monitor none -semihosting-config enable=on,target=native \
+-kernel FIRMWARE"
+    counting=instructions
+    libc=""
+    libc_version=()
+    tools=m68k-linux-gnu-
+    description="ColdFire MCF5208 (qemu-system-m68k -M mcf5208evb)"
+}
+
+# Debian's or1k-elf-gcc, as the or1k preset builds with it
+# (cmake/toolchains/or1k-elf.cmake): libgcc and no C library.
+target_or1k() {
+    cc="or1k-elf-gcc -ffreestanding -isystem $platform_dir/freestanding"
+    cxx=""
+    link="-nostdlib -T $platform_dir/or1k.ld -Wl,--gc-sections -lgcc"
+    platform="or1k.c freestanding.c"
+    run="qemu-system-or1k -M virt -nographic -monitor none -kernel FIRMWARE"
+    counting=instructions
+    libc=""
+    libc_version=()
+    tools=or1k-elf-
+    description="OpenRISC 1000 (qemu-system-or1k -M virt)"
+}
+
+all_targets=(m0 m4 avr rv32imac rv32ec lx106 coldfire or1k)
 
 # The counts that bench/firmware/measure.c measures, for the per-count
 # table of a target that counts cycles (AVR).
@@ -213,24 +264,26 @@ build_firmware() {  # name main defines...
         objects+=("$out/${source%.c}.o")
     done
     # shellcheck disable=SC2086
-    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "$@" -c "$probes/$main" \
-        -o "$out/main.o"
+    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "${no_libc[@]}" "$@" \
+        -c "$probes/$main" -o "$out/main.o"
     # shellcheck disable=SC2086
-    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "$@" \
+    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "${no_libc[@]}" "$@" \
         -c "$probes/operations.c" -o "$out/operations.o"
     # shellcheck disable=SC2086
     $cc "${c_flags[@]}" -I"$include" -c "$library/convert/src/unix_time.c" -o "$out/unix_time.o"
     objects+=("$out/main.o" "$out/operations.o" "$out/unix_time.o")
     if [[ -n $cxx ]]; then
         # shellcheck disable=SC2086
-        $cxx "${cxx_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "$@" \
-            -c "$probes/operations_cxx.cpp" -o "$out/operations_cxx.o"
+        $cxx "${cxx_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "${no_libc[@]}" \
+            "$@" -c "$probes/operations_cxx.cpp" -o "$out/operations_cxx.o"
         objects+=("$out/operations_cxx.o")
     fi
     # Linked by the C driver: libstdc++ is never on the line, so a C++
-    # firmware that needs it does not link.
+    # firmware that needs it does not link. The target's link options come
+    # after the objects, where a library they name (OpenRISC's libgcc) is
+    # searched for what the objects need.
     # shellcheck disable=SC2086
-    $cc "${c_flags[@]}" $link "${objects[@]}" -o "$out.elf"
+    $cc "${c_flags[@]}" "${objects[@]}" $link -o "$out.elf"
 }
 
 # "flash ram" of an ELF file: every allocated section with contents is in
@@ -255,8 +308,10 @@ measure_sizes() {
     done
     probe[c_four]=$(printf 'c_%s ' "${four[@]}")
     probe[c_seven]=$(printf 'c_%s ' "${operations[@]}")
-    for operation in "${operations[@]}"; do probe[libc_$operation]=libc_$operation; done
-    probe[libc_four]=$(printf 'libc_%s ' "${four[@]}")
+    if [[ -n $libc ]]; then
+        for operation in "${operations[@]}"; do probe[libc_$operation]=libc_$operation; done
+        probe[libc_four]=$(printf 'libc_%s ' "${four[@]}")
+    fi
     if [[ -n $cxx ]]; then
         for operation in "${operations[@]}" "${wide[@]}"; do probe[cxx_$operation]=cxx_$operation; done
         probe[cxx_four]=$(printf 'cxx_%s ' "${four[@]}")
@@ -384,12 +439,16 @@ net() {
 less_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 
 # The head of a table of ours, in one or both interfaces, beside the C
-# library's counterpart.
+# library's counterpart where the target has a C library.
 table_header() {
     local header="| operation | ours, C |" rule="|---|---:|"
     [[ -n $cxx ]] && header+=" ours, C++ |" && rule+="---:|"
-    echo "$header $libc | counterpart |"
-    echo "$rule---:|---|"
+    if [[ -n $libc ]]; then
+        header+=" $libc | counterpart |"
+        rule+="---:|---|"
+    fi
+    echo "$header"
+    echo "$rule"
 }
 
 report_target() {
@@ -398,10 +457,13 @@ report_target() {
     echo "### $description"
     echo
     # The C library's version, from the macro its header defines.
-    local version
-    version=$(echo "#include <${libc_version[0]}>" | $cc -E -dM -x c - |
-        awk -v m="${libc_version[1]}" '$2 == m { gsub(/"/, "", $3); print $3 }')
-    echo "$(${cc%% *} --version | head -n 1), -Os, $libc ${version:-(version unknown)}; the empty firmware itself: $empty_size."
+    local version library_name="no C library"
+    if [[ -n $libc ]]; then
+        version=$(echo "#include <${libc_version[0]}>" | $cc -E -dM -x c - |
+            awk -v m="${libc_version[1]}" '$2 == m { gsub(/"/, "", $3); print $3 }')
+        library_name="$libc ${version:-(version unknown)}"
+    fi
+    echo "$(${cc%% *} --version | head -n 1), -Os, $library_name; the empty firmware itself: $empty_size."
     echo
     local none_sum none_k
     read -r none_sum none_k _ _ <<< "${calls[none]}"
@@ -412,22 +474,27 @@ report_target() {
         [text_to_long]="strtol" [decimal_text]='snprintf "%ld"' [number_text]='snprintf "%10ld"'
         [two_digit_text]='snprintf "%02ld"')
     for operation in "${operations[@]}" "${c_only[@]}"; do
-        local c_cost cxx_cost="" their_cost
+        local c_cost cxx_cost="" their_cost=""
         c_cost=$(net "c_$operation")
         theirs=${counterpart[$operation]}
-        their_cost=$(net "libc_$theirs")
         local row="| \`$operation\` | $c_cost |"
         if [[ -n $cxx ]]; then
             if [[ -n ${calls[cxx_$operation]:-} ]]; then cxx_cost=$(net "cxx_$operation"); fi
             row+=" ${cxx_cost:-} |"
         fi
-        row+=" $their_cost | ${names[$theirs]} |"
+        if [[ -n $libc ]]; then
+            their_cost=$(net "libc_$theirs")
+            row+=" $their_cost | ${names[$theirs]} |"
+        fi
         echo "$row"
         for side in c cxx; do
             local cost=$c_cost
             [[ $side == cxx ]] && cost=$cxx_cost
             [[ -n $cost ]] || continue
-            less_than "$cost" "$their_cost" || fail "$target: $side $operation takes $cost $unit, $libc's $their_cost"
+            if [[ -n $libc ]]; then
+                less_than "$cost" "$their_cost" ||
+                    fail "$target: $side $operation takes $cost $unit, $libc's $their_cost"
+            fi
             local limit=${budget[${target}_$operation]:-}
             if [[ $side == c && -n ${c_budget[${target}_$operation]:-} ]]; then
                 limit=${c_budget[${target}_$operation]}
@@ -484,7 +551,9 @@ report_target() {
         if [[ -n $cxx ]]; then
             if [[ -n ${probe_flash[cxx_$operation]:-} ]]; then row+=" $(size_of "cxx_$operation") |"; else row+=" |"; fi
         fi
-        if [[ $operation == four ]]; then
+        if [[ -z $libc ]]; then
+            :
+        elif [[ $operation == four ]]; then
             their=libc_four
             row+=" $(size_of libc_four) | those four |"
         elif [[ $operation != seven ]]; then
@@ -506,8 +575,13 @@ report_target() {
     helpers_of() { comm -23 <(helpers_in "$1") <(helpers_in empty) | paste -sd' ' -; }
     local ours_helpers theirs_helpers
     ours_helpers=$(helpers_of c_four)
-    theirs_helpers=$(helpers_of libc_four)
-    echo "The compiler's helpers in our four together: ${ours_helpers:-none}; in $libc's four: ${theirs_helpers:-none}."
+    if [[ -n $libc ]]; then
+        theirs_helpers=$(helpers_of libc_four)
+        echo "The compiler's helpers in our four together: ${ours_helpers:-none};" \
+            "in $libc's four: ${theirs_helpers:-none}."
+    else
+        echo "The compiler's helpers in our four together: ${ours_helpers:-none}."
+    fi
     echo
     for side in c cxx; do
         [[ -n ${probe_flash[${side}_four]:-} ]] || continue
@@ -515,8 +589,10 @@ report_target() {
         for name in "${!probe_ram[@]}"; do
             [[ $name == ${side}_* ]] && ((probe_ram[$name] > 0)) && fail "$target: $name adds ${probe_ram[$name]} bytes of RAM"
         done
-        ((probe_flash[${side}_four] < probe_flash[libc_four])) ||
-            fail "$target: $side's four take ${probe_flash[${side}_four]} bytes of flash, $libc's ${probe_flash[libc_four]}"
+        if [[ -n $libc ]]; then
+            ((probe_flash[${side}_four] < probe_flash[libc_four])) || fail "$target: $side's four take" \
+                "${probe_flash[${side}_four]} bytes of flash, $libc's ${probe_flash[libc_four]}"
+        fi
         local limit=${flash_budget[$target]:-}
         if [[ -n $limit ]] && ((probe_flash[${side}_seven] > limit)); then
             fail "$target: $side's seven take ${probe_flash[${side}_seven]} bytes of flash, past the budget of $limit"
@@ -546,7 +622,7 @@ report_wide() {
         fi
         local row="| \`$operation\` | ${cost[c]} |"
         [[ -n $cxx ]] && row+=" ${cost[cxx]} |"
-        row+=" $their_cost | $their_name |"
+        [[ -n $libc ]] && row+=" $their_cost | $their_name |"
         echo "$row"
         local side
         for side in c cxx; do
@@ -574,7 +650,7 @@ report_wide() {
         [[ -n $cxx ]] && row+=" ${probe_flash[cxx_$operation]} |"
         if [[ -n $theirs ]]; then
             row+=" ${probe_flash[libc_$theirs]} | ${names[$theirs]} |"
-        else
+        elif [[ -n $libc ]]; then
             row+=" | |"
         fi
         echo "$row"
@@ -592,18 +668,24 @@ targets=("$@")
 for target in "${targets[@]}"; do
     declare -F "target_$target" > /dev/null || { echo "no target $target: ${all_targets[*]}" >&2; exit 2; }
     "target_$target"
+    no_libc=()
+    [[ -n $libc ]] || no_libc=(-DBENCH_NO_LIBC)
     case $libc in
         newlib-nano) pack_name="mktime" ;;
         avr-libc) pack_name="mk_gmtime" ;;
         *) pack_name="timegm" ;;
     esac
-    declare -A wide_counterpart=([unpack_time_unsigned]=unpack_time [pack_time_unsigned]=pack_time)
-    # avr-libc's time_t has 32 bits, and it has no strptime; the LX106's
-    # picolibc has a strftime and a strptime that do not link (operations.h).
-    [[ $target == lx106 ]] || wide_counterpart+=([iso_text]=iso_text)
-    if [[ $libc != avr-libc ]]; then
-        wide_counterpart+=([unpack_time64]=unpack_time [pack_time64]=pack_time)
-        [[ $target == lx106 ]] || wide_counterpart+=([read_iso_time]=read_iso_time)
+    declare -A wide_counterpart=()
+    if [[ -n $libc ]]; then
+        wide_counterpart=([unpack_time_unsigned]=unpack_time [pack_time_unsigned]=pack_time)
+        # avr-libc's time_t has 32 bits, and it has no strptime; the LX106's
+        # picolibc has a strftime and a strptime that do not link
+        # (operations.h).
+        [[ $target == lx106 ]] || wide_counterpart+=([iso_text]=iso_text)
+        if [[ $libc != avr-libc ]]; then
+            wide_counterpart+=([unpack_time64]=unpack_time [pack_time64]=pack_time)
+            [[ $target == lx106 ]] || wide_counterpart+=([read_iso_time]=read_iso_time)
+        fi
     fi
     per_count=()
     measure_sizes

@@ -13,6 +13,11 @@
  * call is timed here: TCNT1 = 0, the call, a read of TCNT1; the overflow
  * flag is cleared first and must still be clear after. The firmware
  * prints one line a call: "cycles <side>_<operation> <count index> <n>".
+ *
+ * Built with BENCH_NO_LIBC, for a target with no C library, the firmware
+ * measures ours alone, and checks each against the count itself, read or
+ * packed back, or against what the same function gives called outside any
+ * wrapper (the library's own test firmware proves those results right).
  */
 #include <epocha/unix_time.h>
 
@@ -73,6 +78,14 @@ static void disagree(char const* what, size_t index) {
 #define MEASURE_FUNCTION(function, name) function()
 #endif
 #define MEASURE(side, operation) MEASURE_FUNCTION(bench_##side##_##operation, #side "_" #operation)
+/* The C library's counterpart of `operation`, which leaves its result
+   where the wrapper's is kept; with no C library, `result` puts the
+   result that ours must agree with there instead. */
+#if defined(BENCH_NO_LIBC)
+#define COUNTERPART(operation, result) result
+#else
+#define COUNTERPART(operation, result) MEASURE(libc, operation)
+#endif
 
 /* The record that the last wrapper kept. */
 static epocha_time_fields kept_fields(void) {
@@ -169,7 +182,7 @@ static void measure_wide(size_t i) {
     MEASURE(c, unpack_time_since);
     kept = kept_fields();
     if (memcmp(&kept, &fields, sizeof fields) != 0) disagree("unpack_time_since", i);
-#if defined(__XTENSA__)
+#if defined(__XTENSA__) || defined(BENCH_NO_LIBC)
     memcpy(theirs, iso, sizeof iso);
 #else
     MEASURE(libc, iso_text);
@@ -179,7 +192,7 @@ static void measure_wide(size_t i) {
     /* avr-libc's isotime_r writes "yyyy-mm-dd hh:mm:ss". */
     if (strncmp(bench_text_out, theirs, 10) != 0 || strncmp(bench_text_out + 11, theirs + 11, 8) != 0)
         disagree("iso_text", i);
-#if !defined(__AVR__) && !defined(__XTENSA__)
+#if !defined(__AVR__) && !defined(__XTENSA__) && !defined(BENCH_NO_LIBC)
     MEASURE(libc, read_iso_time);
     if (bench_number_out != counts[i]) disagree("strptime", i);
 #endif
@@ -237,7 +250,7 @@ __attribute__((noinline)) static void run_measurements(void) {
 
         MEASURE_FUNCTION(bench_none, "none");
 
-        MEASURE(libc, unpack_time);
+        COUNTERPART(unpack_time, (void)epocha_gmtime_r(counts[i], &bench_tm_out));
         their_tm = bench_tm_out;
         MEASURE(c, unpack_time);
         epocha_time_fields const fields = kept_fields();
@@ -247,35 +260,35 @@ __attribute__((noinline)) static void run_measurements(void) {
             bench_tm_out.tm_yday != their_tm.tm_yday || bench_tm_out.tm_isdst != 0)
             disagree("epocha_gmtime_r and gmtime_r", i);
 
-        MEASURE(libc, pack_time);
+        COUNTERPART(pack_time, bench_number_out = counts[i]);
         their_number = bench_number_out;
         MEASURE(c, pack_time);
         if (bench_number_out != their_number || their_number != counts[i]) disagree("pack_time", i);
         MEASURE(c, timegm);
         if (bench_number_out != their_number) disagree("epocha_timegm", i);
 
-        MEASURE(libc, format_time);
+        COUNTERPART(format_time, (void)epocha_format_time(counts[i], bench_text_out));
         memcpy(theirs, bench_text_out, sizeof theirs);
         MEASURE(c, format_time);
         if (!same_date_text(bench_text_out, theirs)) disagree("format_time and asctime_r", i);
 
-        MEASURE(libc, text_to_long);
+        COUNTERPART(text_to_long, bench_number_out = counts[i]);
         their_number = bench_number_out;
         MEASURE(c, text_to_long);
         if (bench_number_out != their_number || their_number != counts[i])
             disagree("text_to_long and strtol", i);
 
-        MEASURE(libc, decimal_text);
+        COUNTERPART(decimal_text, memcpy(bench_text_out, decimal, sizeof decimal));
         memcpy(theirs, bench_text_out, sizeof theirs);
         MEASURE(c, decimal_text);
         if (strcmp(bench_text_out, theirs) != 0) disagree("decimal_text and snprintf", i);
 
-        MEASURE(libc, number_text);
+        COUNTERPART(number_text, (void)epocha_number_text(counts[i], 10, bench_text_out));
         memcpy(theirs, bench_text_out, sizeof theirs);
         MEASURE(c, number_text);
         if (!same_number_text(bench_text_out, theirs)) disagree("number_text and snprintf", i);
 
-        MEASURE(libc, two_digit_text);
+        COUNTERPART(two_digit_text, (void)epocha_two_digit_text(bench_minute, bench_text_out));
         memcpy(theirs, bench_text_out, sizeof theirs);
         MEASURE(c, two_digit_text);
         if (strcmp(bench_text_out, theirs) != 0) disagree("two_digit_text and snprintf", i);

@@ -1,8 +1,9 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * The wrappers of operations.h for the C interface and the C library. A
- * build with BENCH_PROBE_<side>_<operation> defined (size probes) has only
- * those wrappers; one with BENCH_ALL has all of them.
+ * The wrappers of operations.h for the C interface and the C library (none
+ * of the C library's with BENCH_NO_LIBC). A build with
+ * BENCH_PROBE_<side>_<operation> defined (size probes) has only those
+ * wrappers; one with BENCH_ALL has all of them.
  */
 /* timegm and strptime, which picolibc and newlib declare outside strict
    C99. */
@@ -13,8 +14,10 @@
 
 #include <epocha/unix_time.h>
 
+#if !defined(BENCH_NO_LIBC)
 #include <stdio.h>
 #include <stdlib.h>
+#endif
 #include <string.h>
 #include <time.h>
 
@@ -181,6 +184,8 @@ WRAPPER void bench_c_read_compile_time(void) {
 
 /* ---- The C library's counterparts */
 
+#if !defined(BENCH_NO_LIBC)
+
 #if defined(BENCH_ALL) || defined(BENCH_PROBE_libc_unpack_time)
 WRAPPER void bench_libc_unpack_time(void) {
     time_t const t = LIBC_TIME(bench_count);
@@ -254,5 +259,6 @@ WRAPPER void bench_libc_read_iso_time(void) {
     bench_number_out = (int64_t)mktime(&tm);
 #endif
 }
+#endif
 #endif
 #endif

@@ -42,6 +42,9 @@
  *
  * avr-libc's time_t counts unsigned seconds from 2000-01-01: there, its
  * functions take the count less 946684800.
+ *
+ * Built with BENCH_NO_LIBC, for a target with no C library (the ColdFire
+ * and OpenRISC ones), there are no counterparts: only ours are measured.
  */
 #ifndef EPOCHA_BENCH_OPERATIONS_H
 #define EPOCHA_BENCH_OPERATIONS_H
@@ -62,6 +65,12 @@ extern "C" {
     X(pack_time) X(format_time) X(text_to_long) X(decimal_text) X(number_text) X(two_digit_text)
 /* Those of the C interface alone. */
 #define BENCH_C_ONLY_OPERATIONS(X) X(gmtime_r) X(timegm)
+/* The C library's counterparts of the operations above. */
+#if defined(BENCH_NO_LIBC)
+#define BENCH_LIBC_OPERATIONS(X)
+#else
+#define BENCH_LIBC_OPERATIONS(X) BENCH_OPERATIONS(X)
+#endif
 /* Past 2038, in both interfaces, and the C library's counterparts that the
    operations above do not have already; none with BENCH_NO_WIDE, for a
    library from before them (bench/firmware.sh --library). */
@@ -73,7 +82,9 @@ extern "C" {
     X(unpack_time_unsigned)      \
     X(pack_time_unsigned)        \
     X(unpack_time64) X(pack_time64) X(unpack_time_since) X(iso_text) X(read_iso_time) X(read_compile_time)
-#if defined(__XTENSA__)
+#if defined(BENCH_NO_LIBC)
+#define BENCH_LIBC_WIDE_OPERATIONS(X)
+#elif defined(__XTENSA__)
 /* picolibc's strftime and strptime for the LX106 do not link: its time
    zone code needs scanf, and that floating-point helpers that the
    toolchain lacks. */
@@ -125,7 +136,7 @@ BENCH_OPERATIONS(BENCH_DECLARE)
 BENCH_WIDE_OPERATIONS(BENCH_DECLARE)
 #undef BENCH_DECLARE
 #define BENCH_DECLARE(operation) void bench_libc_##operation(void);
-BENCH_OPERATIONS(BENCH_DECLARE)
+BENCH_LIBC_OPERATIONS(BENCH_DECLARE)
 BENCH_LIBC_WIDE_OPERATIONS(BENCH_DECLARE)
 #undef BENCH_DECLARE
 void bench_none(void);

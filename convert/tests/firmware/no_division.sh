@@ -167,11 +167,11 @@ target_lx106() {
     not_built="the C++ interface (Debian has no C++ library for the target); clang (clang 14 has no Xtensa back end)"
 }
 # ColdFire V2: divide and remainder instructions, and libgcc's helpers for
-# 64 bits. Debian's only ColdFire compiler is the Linux one, with glibc's
-# headers for the target (libc6-dev-m68k-cross).
+# 64 bits. Debian's only ColdFire compiler is the Linux one, used bare, with
+# the freestanding headers in place of glibc's, as the firmware builds it.
 target_mcf5208() {
     description="ColdFire MCF5208, with divide instructions"
-    gcc="m68k-linux-gnu-gcc -mcpu=5208 -ffreestanding"
+    gcc="m68k-linux-gnu-gcc -mcpu=5208 -ffreestanding -nostdinc -isystem $freestanding -isystem $(m68k-linux-gnu-gcc -print-file-name=include)"
     gxx=
     clang=
     clang_cxx=

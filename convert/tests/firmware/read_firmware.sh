@@ -4,8 +4,8 @@
 # bring into it. The firmware holds every operation behind a wrapper named
 # operation_* (operations.cpp, operations.c) and is linked with
 # --emit-relocs, so that even a call to an undefined symbol shows in the
-# disassembly. Cortex-M, AVR, RISC-V and Xtensa firmware are read alike;
-# which one it is comes from the file.
+# disassembly. Cortex-M, AVR, RISC-V, Xtensa, ColdFire and OpenRISC
+# firmware are read alike; which one it is comes from the file.
 #
 #   read_firmware.sh ram FIRMWARE BASELINE
 #       FIRMWARE has as much .data, .bss and .noinit as BASELINE, the same
@@ -13,8 +13,9 @@
 #       constant table outside PROGMEM is in .data, and counts.
 #   read_firmware.sh division FIRMWARE
 #       No division helper of libgcc (or avr-libc's div and ldiv), and no
-#       divide instruction, is reachable from an operation through calls and
-#       branches (AVR has no divide instruction).
+#       divide instruction, is reachable from an operation through calls,
+#       branches and the addresses that code loads to call through (AVR
+#       has no divide instruction).
 #   read_firmware.sh runtime FIRMWARE
 #       FIRMWARE, linked without libstdc++, has no undefined symbol and no
 #       symbol of the C++ runtime.
@@ -42,12 +43,14 @@ nm=${NM:-arm-none-eabi-nm}
 objdump=${OBJDUMP:-arm-none-eabi-objdump}
 cxxfilt=${CXXFILT:-cat}
 
-# avr, riscv, xtensa or arm, from the ELF file's format.
+# avr, riscv, xtensa, m68k, or1k or arm, from the ELF file's format.
 architecture() {  # firmware
     case $("$objdump" -f "$1") in
         *'file format elf32-avr'*) echo avr ;;
         *'file format elf32-littleriscv'*) echo riscv ;;
         *'file format elf32-xtensa'*) echo xtensa ;;
+        *'file format elf32-m68k'*) echo m68k ;;
+        *'file format elf32-or1k'*) echo or1k ;;
         *) echo arm ;;
     esac
 }
@@ -95,8 +98,9 @@ chains_to() {  # firmware culprits
         }
         # A relocation of a call or jump names its target even where the
         # symbol is undefined; on Xtensa a call may go through a literal,
-        # whose relocation names the target.
-        /R_ARM_(THM_CALL|THM_JUMP[0-9]+|CALL|JUMP24)|R_AVR_(CALL|13_PCREL|7_PCREL)|R_RISCV_(CALL|CALL_PLT|JAL|BRANCH|RVC_JUMP|RVC_BRANCH)|R_XTENSA_(SLOT0_OP|32|ASM_EXPAND)/ {
+        # whose relocation names the target, and on ColdFire and OpenRISC
+        # through a register that an absolute address was loaded into.
+        /R_ARM_(THM_CALL|THM_JUMP[0-9]+|CALL|JUMP24)|R_AVR_(CALL|13_PCREL|7_PCREL)|R_RISCV_(CALL|CALL_PLT|JAL|BRANCH|RVC_JUMP|RVC_BRANCH)|R_XTENSA_(SLOT0_OP|32|ASM_EXPAND)|R_68K_(32|PC16|PC32|PLT16|PLT32)|R_OR1K_(INSN_REL_26|PLT26|AHI16|HI_16_IN_INSN|LO_16_IN_INSN|SLO16)/ {
             target = $NF
             sub(/\+0x[0-9a-f]+$/, "", target)
             add_edge(name, target)
@@ -107,16 +111,30 @@ chains_to() {  # firmware culprits
             mnemonic = part[2]
             operands = part[3]
             for (k = 4; k <= n; ++k) operands = operands "\t" part[k]
+            # The m68k and OpenRISC disassemblers put a space, not a tab,
+            # after the mnemonic.
+            if (n == 2 && match(mnemonic, / /)) {
+                operands = substr(mnemonic, RSTART + 1)
+                mnemonic = substr(mnemonic, 1, RSTART - 1)
+            }
             if (mnemonic ~ /^[su]div/) add_edge(name, substr(mnemonic, 1, 4) "-instruction")
-            # RISC-V M and Xtensa: divisions and remainders.
-            if (mnemonic ~ /^(div|divu|rem|remu|quou|quos|remu|rems)$/) add_edge(name, "div-instruction")
+            # RISC-V M and Xtensa: divisions and remainders; ColdFire:
+            # divu.w, divs.w, and divu.l to rems.l, which objdump shows as
+            # divuw, divsw, remul and remsl; OpenRISC: l.div, l.divu.
+            if (mnemonic ~ /^(div|divu|rem|remu|quou|quos|remu|rems)$/ || mnemonic ~ /^(div|rem)[su][wl]*$/ ||
+                mnemonic ~ /^l\.divu?$/) add_edge(name, "div-instruction")
             # Arm: b, bl, blx and the conditional branches; AVR: call,
             # rcall, jmp, rjmp and the br* branches; RISC-V: j, jal, call,
             # tail and the b* branches; Xtensa: call0, j and the b*
-            # branches. The target is named in angle brackets.
+            # branches; ColdFire: jsr, jmp, bsr, bra and the b*
+            # branches, and lea and pea, which load the address of a
+            # function that jsr then calls through a register; OpenRISC:
+            # l.j, l.jal, l.bf and l.bnf. The target is named in angle
+            # brackets.
             if (mnemonic ~ /^(b|bl|blx|b(eq|ne|cs|hs|cc|lo|mi|pl|vs|vc|hi|ls|ge|lt|gt|le|al)|cbz|cbnz)(\.[nw])?$/ ||
                 mnemonic ~ /^(r?call|r?jmp|br[a-z][a-z])$/ ||
-                mnemonic ~ /^(c\.)?(j|jal|call|call0|tail|b[a-z]*)(\.n)?$/) {
+                mnemonic ~ /^(c\.)?(j|jal|call|call0|tail|b[a-z]*)(\.n)?$/ ||
+                mnemonic ~ /^(jsr|lea|pea)$/ || mnemonic ~ /^l\.(j|jal|bf|bnf)$/) {
                 if (match(operands, /<[^>+]+/)) add_edge(name, substr(operands, RSTART + 1, RLENGTH - 1))
             }
         }

@@ -1,18 +1,12 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * The part of <time.h> that the library's C interface needs, for targets
- * that Debian gives no C library (MSP430 with clang, OpenRISC 1000): the
- * nine standard members of struct tm, all int, as C99 lists them. Only a
- * build for such a target puts this folder on its include path; the
- * compiler's own headers give the rest (<stddef.h>, <stdint.h>,
- * <limits.h>), as every freestanding compiler must.
+ * <time.h> for firmware built with no C library (-ffreestanding -nostdinc,
+ * the ColdFire and OpenRISC targets): the struct tm that epocha_gmtime_r
+ * and epocha_timegm take, with the nine members that C requires, all int.
+ * Nothing else: neither the library nor the test firmware uses more of it.
  */
 #ifndef EPOCHA_FREESTANDING_TIME_H
 #define EPOCHA_FREESTANDING_TIME_H
-
-#ifdef __cplusplus
-extern "C" {
-#endif
 
 struct tm {
     int tm_sec;   /* [0, 60] */
@@ -23,11 +17,7 @@ struct tm {
     int tm_year;  /* years since 1900 */
     int tm_wday;  /* [0, 6], days since Sunday */
     int tm_yday;  /* [0, 365], days since January 1 */
-    int tm_isdst; /* daylight saving time: positive in force, 0 not, negative unknown */
+    int tm_isdst; /* > 0 in daylight saving time, 0 outside it, < 0 unknown */
 };
-
-#ifdef __cplusplus
-}
-#endif
 
 #endif /* EPOCHA_FREESTANDING_TIME_H */
