@@ -131,7 +131,7 @@ inline constexpr std::array<std::string_view, 7> day_names = detail::views_of(co
 // the count wraps modulo 2^32, so a date after 2038-01-19 03:14:07 packs into
 // a negative count (2049-01-01 gives -1801895296).
 [[nodiscard]] constexpr std::int32_t pack_time(time_fields fields) noexcept {
-    return core::pack(&fields);
+    return core::pack(fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.second);
 }
 
 // ---- Past 2038
@@ -153,7 +153,8 @@ inline constexpr std::array<std::string_view, 7> day_names = detail::views_of(co
 // unpack_time_unsigned for every unsigned count. Fields carry and wrap as
 // in pack_time; for a date before 2100-03-01 the bits are pack_time's.
 [[nodiscard]] constexpr std::uint32_t pack_time_unsigned(time_fields fields) noexcept {
-    return core::pack_unsigned(&fields);
+    return core::pack_unsigned(fields.year, fields.month, fields.day, fields.hour, fields.minute,
+                               fields.second);
 }
 
 // The first and the last 64-bit count that unpack_time64 takes:
@@ -175,7 +176,7 @@ inline constexpr std::int64_t last_time64 = EPOCHA_LAST_TIME64;
 // 14 February of the next year. It never fails: six 16-bit fields always
 // fit.
 [[nodiscard]] constexpr std::int64_t pack_time64(time_fields fields) noexcept {
-    return core::pack64(&fields);
+    return core::pack64(fields.year, fields.month, fields.day, fields.hour, fields.minute, fields.second);
 }
 
 // A 32-bit counter read through a window of 2^32 seconds that opens at

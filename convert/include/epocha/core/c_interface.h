@@ -41,7 +41,7 @@ EPOCHA_API void epocha_unpack_time_to(int32_t t, epocha_time_fields* out) {
 }
 
 EPOCHA_API int32_t epocha_pack_time_from(const epocha_time_fields* f) {
-    return pack(f);
+    return pack(f->year, f->month, f->day, f->hour, f->minute, f->second);
 }
 
 EPOCHA_API void epocha_unpack_time_unsigned_to(uint32_t t, epocha_time_fields* out) {
@@ -49,11 +49,11 @@ EPOCHA_API void epocha_unpack_time_unsigned_to(uint32_t t, epocha_time_fields* o
 }
 
 EPOCHA_API uint32_t epocha_pack_time_unsigned_from(const epocha_time_fields* f) {
-    return pack_unsigned(f);
+    return pack_unsigned(f->year, f->month, f->day, f->hour, f->minute, f->second);
 }
 
 EPOCHA_API int64_t epocha_pack_time64_from(const epocha_time_fields* f) {
-    return pack64(f);
+    return pack64(f->year, f->month, f->day, f->hour, f->minute, f->second);
 }
 
 #if EPOCHA_RECORDS_BY_VALUE
@@ -64,7 +64,7 @@ EPOCHA_API epocha_time_fields epocha_unpack_time(int32_t t) {
 }
 
 EPOCHA_API int32_t epocha_pack_time(epocha_time_fields f) {
-    return pack(&f);
+    return pack(f.year, f.month, f.day, f.hour, f.minute, f.second);
 }
 
 EPOCHA_API epocha_time_fields epocha_unpack_time_unsigned(uint32_t t) {
@@ -74,11 +74,11 @@ EPOCHA_API epocha_time_fields epocha_unpack_time_unsigned(uint32_t t) {
 }
 
 EPOCHA_API uint32_t epocha_pack_time_unsigned(epocha_time_fields f) {
-    return pack_unsigned(&f);
+    return pack_unsigned(f.year, f.month, f.day, f.hour, f.minute, f.second);
 }
 
 EPOCHA_API int64_t epocha_pack_time64(epocha_time_fields f) {
-    return pack64(&f);
+    return pack64(f.year, f.month, f.day, f.hour, f.minute, f.second);
 }
 #endif
 

@@ -481,9 +481,8 @@ EPOCHA_CORE_EXACT_QUOTIENT(years_of_months, 12U, 65534U, 43691U, 19, 32);
 /* With the year in 32 bits, and the values in 32 bits, not the record's
  * 16, so that the compiler knows their widths from the start and extends
  * none of them again; */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t days_with_32_bit_year(fields const* f, value8* after_2100) {
-    uint32_t year = f->year;
-    uint32_t month = f->month;
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t days_with_32_bit_year(uint32_t year, uint32_t month,
+                                                                       uint32_t day, value8* after_2100) {
     if (month - 1U >= 13U) {
         if (month == 0) {
             year -= 1U; /* year 0 becomes -1 modulo 2^32 */
@@ -495,7 +494,7 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t days_with_32_bit_year(fields co
         }
     }
     /* year: [-1, 70996] modulo 2^32; month: [1, 13] */
-    uint16_t const day_of_year = (uint16_t)(f->day + days_before_month((uint16_t)month, year) - 1U);
+    uint16_t const day_of_year = (uint16_t)(day + days_before_month((uint16_t)month, year) - 1U);
     /* The days from 1970 to January 1 of the year: with y = year - 1970,
      * 365 * y + floor((y + 1) / 4) = floor((1461 * y + 1) / 4), one
      * product and one shift of a signed number. */
@@ -509,9 +508,8 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t days_with_32_bit_year(fields co
  * by how many 2^16 years it went past: 65536 years are a whole number of
  * four-year blocks, so they add the same days to any year, 65536 * 365 +
  * 16384. */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t days_with_16_bit_year(fields const* f, value8* after_2100) {
-    uint16_t month = f->month;
-    uint16_t year = f->year;
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t days_with_16_bit_year(uint16_t year, uint16_t month,
+                                                                       uint16_t day, value8* after_2100) {
     int8_t over = 0;
     if ((uint16_t)(month - 1U) >= 13U) {
         if (month == 0) {
@@ -525,7 +523,7 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t days_with_16_bit_year(fields co
             month = (uint16_t)(month - carried * 12U);
         }
     }
-    uint16_t const day_of_year = (uint16_t)(f->day + days_before_month(month, year) - 1U);
+    uint16_t const day_of_year = (uint16_t)(day + days_before_month(month, year) - 1U);
     /* The days from 1970 to January 1 of the year: in the years 1901 to
      * 2106 a 16-bit number, signed before 1970; for any other, 365 for
      * each year from year 0 and a leap day for each year divisible by 4
@@ -545,26 +543,36 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t days_with_16_bit_year(fields co
     return days + day_of_year;
 }
 
-/* The count of days from 1970-01-01 and the time of day of the fields,
- * modulo 2^32, with minute * 60 formed modulo 2^16. */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t count_of_days(uint32_t days, fields const* f) {
-    return (days * 24U + f->hour) * 3600U + (uint16_t)(f->minute * 60U) + f->second;
+/* The seconds of a time of day, modulo 2^32, with minute * 60 formed
+ * modulo 2^16. They are summed first, so that one value, not three, waits
+ * for the days. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t seconds_of_time(value16 hour, value16 minute,
+                                                                 value16 second) {
+    return product16(hour, 3600U) + (uint16_t)(minute * 60U) + second;
 }
+
+/* Packing takes the six values of the fields, not their record, so that a
+ * record that the caller passed by value stays where the call put it. */
 
 /* The count of the fields modulo 2^32, exact for the fields of every signed
  * 32-bit count; everything summed into it wraps modulo 2^32. */
-EPOCHA_CORE_FUNCTION int32_t pack(fields const* f) {
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int32_t pack(value16 year, value16 month, value16 day, value16 hour,
+                                                     value16 minute, value16 second) {
+    uint32_t const seconds = seconds_of_time(hour, minute, second);
     value8 after_2100 = 0;
-    return to_signed(count_of_days(days_of_fields(f, &after_2100), f));
+    return to_signed(days_of_fields(year, month, day, &after_2100) * (uint32_t)EPOCHA_SECONDS_PER_DAY +
+                     seconds);
 }
 
 /* The same for the fields of every unsigned count: 2100 is a common year,
  * so that within the widths the count is the Gregorian one for a year (the
  * month carried into it) up to 2199. */
-EPOCHA_CORE_FUNCTION uint32_t pack_unsigned(fields const* f) {
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t pack_unsigned(value16 year, value16 month, value16 day,
+                                                               value16 hour, value16 minute, value16 second) {
+    uint32_t const seconds = seconds_of_time(hour, minute, second);
     value8 after_2100 = 0;
-    uint32_t const days = days_of_fields(f, &after_2100);
-    return count_of_days(days - after_2100, f);
+    uint32_t const days = days_of_fields(year, month, day, &after_2100);
+    return (days - after_2100) * (uint32_t)EPOCHA_SECONDS_PER_DAY + seconds;
 }
 
 /* ---- Fields of any value, as timegm takes them */
@@ -689,10 +697,10 @@ EPOCHA_CORE_FUNCTION value8 days_in_month(value8 month, value16 year) {
  * 12], a day that the month has in that year, hour [0, 23], minute [0, 59]
  * and second [0, 60] (60 carries into the next minute when packed, as
  * there are no leap seconds here). */
-EPOCHA_CORE_FUNCTION int is_calendar_time(fields const* f) {
-    return f->year <= 9999U && (uint16_t)(f->month - 1U) < 12U && f->day >= 1U &&
-           f->day <= days_in_month((value8)f->month, f->year) && f->hour <= 23U && f->minute <= 59U &&
-           f->second <= 60U;
+EPOCHA_CORE_FUNCTION int is_calendar_time(value16 year, value16 month, value16 day, value16 hour,
+                                          value16 minute, value16 second) {
+    return year <= 9999U && (uint16_t)(month - 1U) < 12U && day >= 1U &&
+           day <= days_in_month((value8)month, year) && hour <= 23U && minute <= 59U && second <= 60U;
 }
 
 /* 0000-01-01 00:00:00 and 9999-12-31 23:59:59. */
@@ -751,10 +759,11 @@ EPOCHA_CORE_FUNCTION int unpack64(int64_t t, fields* out) {
 
 /* The count of fields of every value, exact: six 16-bit fields reach no
  * further than the year 70996, 2^41 seconds. */
-EPOCHA_CORE_FUNCTION int64_t pack64(fields const* f) {
-    int64_t const days = days_to_month((int64_t)f->year, (int32_t)f->month - 1) + (int64_t)f->day - 1;
-    return days * EPOCHA_SECONDS_PER_DAY + (int64_t)((uint32_t)f->hour * 3600U) +
-           (int64_t)((uint32_t)f->minute * 60U + f->second);
+EPOCHA_CORE_FUNCTION int64_t pack64(value16 year, value16 month, value16 day, value16 hour, value16 minute,
+                                    value16 second) {
+    int64_t const days = days_to_month((int64_t)year, (int32_t)month - 1) + (int64_t)day - 1;
+    return days * EPOCHA_SECONDS_PER_DAY + (int64_t)((uint32_t)hour * 3600U) +
+           (int64_t)((uint32_t)minute * 60U + second);
 }
 
 /* The fields of the one time T with start <= T < start + 2^32 and T = count

@@ -62,7 +62,6 @@
 #define pack epocha_core_pack
 #define pack64 epocha_core_pack64
 #define pack_unsigned epocha_core_pack_unsigned
-#define count_of_days epocha_core_count_of_days
 #define days_with_16_bit_year epocha_core_days_with_16_bit_year
 #define days_with_32_bit_year epocha_core_days_with_32_bit_year
 #define product16 epocha_core_product16
@@ -79,6 +78,7 @@
 #define read_iso epocha_core_read_iso
 #define read_number epocha_core_read_number
 #define remainder_of_week epocha_core_remainder_of_week
+#define seconds_of_time epocha_core_seconds_of_time
 #define sign_extended epocha_core_sign_extended
 #define skip_leading_zeros epocha_core_skip_leading_zeros
 #define split_by_bytes epocha_core_split_by_bytes
@@ -165,7 +165,6 @@
 #undef pack
 #undef pack64
 #undef pack_unsigned
-#undef count_of_days
 #undef days_with_16_bit_year
 #undef days_with_32_bit_year
 #undef product16
@@ -182,6 +181,7 @@
 #undef read_iso
 #undef read_number
 #undef remainder_of_week
+#undef seconds_of_time
 #undef sign_extended
 #undef skip_leading_zeros
 #undef split_by_bytes

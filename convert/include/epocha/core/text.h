@@ -398,14 +398,14 @@ EPOCHA_CORE_FUNCTION value16 year_value(char const* p) {
  * and *out is left alone. */
 EPOCHA_CORE_FUNCTION int read_iso(char const* s, size_t length, int64_t* out) {
     if (length < 20U) return 0;
-    fields const f = {(uint16_t)year_value(s),
-                      (uint16_t)two_digits_value(s + 5),
-                      (uint16_t)two_digits_value(s + 8),
-                      (uint16_t)two_digits_value(s + 11),
-                      (uint16_t)two_digits_value(s + 14),
-                      (uint16_t)two_digits_value(s + 17)};
+    value16 const year = year_value(s);
+    value16 const month = two_digits_value(s + 5);
+    value16 const day = two_digits_value(s + 8);
+    value16 const hour = two_digits_value(s + 11);
+    value16 const minute = two_digits_value(s + 14);
+    value16 const second = two_digits_value(s + 17);
     if (s[4] != '-' || s[7] != '-' || (s[10] != 'T' && s[10] != 't' && s[10] != ' ') || s[13] != ':' ||
-        s[16] != ':' || !is_calendar_time(&f))
+        s[16] != ':' || !is_calendar_time(year, month, day, hour, minute, second))
         return 0;
     size_t at = 19;
     if (s[at] == '.') {
@@ -427,7 +427,7 @@ EPOCHA_CORE_FUNCTION int read_iso(char const* s, size_t length, int64_t* out) {
     }
     /* A second 60 or an offset may carry the time past 9999 or before
      * 0000, where iso_text has no text for it. */
-    int64_t const t = pack64(&f) - offset;
+    int64_t const t = pack64(year, month, day, hour, minute, second) - offset;
     if (t < EPOCHA_CORE_FIRST_TIME64 || t > EPOCHA_CORE_LAST_TIME64) return 0;
     *out = t;
     return 1;
@@ -457,16 +457,14 @@ EPOCHA_CORE_FUNCTION int read_compile_time(char const* date_text, size_t date_le
     } else if (date_text[4] != '0') {
         day = two_digits_value(date_text + 4);
     }
-    fields const f = {(uint16_t)year_value(date_text + 7),
-                      (uint16_t)month,
-                      (uint16_t)day,
-                      (uint16_t)two_digits_value(time_text),
-                      (uint16_t)two_digits_value(time_text + 3),
-                      (uint16_t)two_digits_value(time_text + 6)};
+    value16 const year = year_value(date_text + 7);
+    value16 const hour = two_digits_value(time_text);
+    value16 const minute = two_digits_value(time_text + 3);
+    value16 const second = two_digits_value(time_text + 6);
     if (date_text[3] != ' ' || date_text[6] != ' ' || time_text[2] != ':' || time_text[5] != ':' ||
-        !is_calendar_time(&f))
+        !is_calendar_time(year, month, day, hour, minute, second))
         return 0;
-    *out = pack64(&f);
+    *out = pack64(year, month, day, hour, minute, second);
     return 1;
 }
 
