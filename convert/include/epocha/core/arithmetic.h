@@ -101,7 +101,7 @@
 #define month_of_march_day month_of_march_day_by_days_before
 #define time_of_day time_of_day_by_sixteenths
 #define days_before_month days_before_month_by_formula
-#define days_of_fields days_with_32_bit_year
+#define days_of_fields days_with_16_bit_year
 #define put_two_digits put_two_digits_by_product
 #define write_decimal write_decimal_by_fives
 #define read_decimal read_decimal_by_digits

@@ -80,7 +80,6 @@
 #define remainder_of_week epocha_core_remainder_of_week
 #define seconds_of_time epocha_core_seconds_of_time
 #define sign_extended epocha_core_sign_extended
-#define skip_leading_zeros epocha_core_skip_leading_zeros
 #define split_by_bytes epocha_core_split_by_bytes
 #define split_by_product epocha_core_split_by_product
 #define split_count epocha_core_split_count
@@ -97,6 +96,7 @@
 #define unpack_with_facts epocha_core_unpack_with_facts
 #define value16 epocha_core_value16
 #define value8 epocha_core_value8
+#define with_sign epocha_core_with_sign
 #define write_decimal_by_fives epocha_core_write_decimal_by_fives
 #define write_decimal_by_pairs epocha_core_write_decimal_by_pairs
 #define write_iso epocha_core_write_iso
@@ -183,7 +183,6 @@
 #undef remainder_of_week
 #undef seconds_of_time
 #undef sign_extended
-#undef skip_leading_zeros
 #undef split_by_bytes
 #undef split_by_product
 #undef split_count
@@ -200,6 +199,7 @@
 #undef unpack_with_facts
 #undef value16
 #undef value8
+#undef with_sign
 #undef write_decimal_by_fives
 #undef write_decimal_by_pairs
 #undef write_iso

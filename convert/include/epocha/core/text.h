@@ -227,23 +227,30 @@ EPOCHA_CORE_FUNCTION value8 hex_digit_value(char c) {
     return letter < 6U ? (value8)(letter + 10U) : 16U;
 }
 
-/* The 32-bit pattern of the hexadecimal digits from s to end, leading
- * zeros skipped; `invalid` is set where one is no digit or more than 8 are
- * significant. */
-EPOCHA_CORE_FUNCTION uint32_t read_hexadecimal(char const* s, char const* end, value8* invalid) {
+/* The number that the digits s[at, length) read as, each kind of number
+ * text its own way: the value gathered in unsigned arithmetic, never past
+ * the limit, and the sign applied last, or 0 where the digits do not read. */
+
+/* The int32_t of magnitude u, negated where `negative`. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int32_t with_sign(uint32_t u, value8 negative) {
+    return to_signed(negative ? 0U - u : u);
+}
+
+/* Hexadecimal: at most 8 significant digits, leading zeros skipped, as a
+ * 32-bit pattern; out of line, as decimal is the common text, so that it
+ * saves no registers for this one. */
+EPOCHA_CORE_OUT_OF_LINE_FUNCTION int32_t read_hexadecimal(char const* s, size_t at, size_t length,
+                                                          value8 negative) {
     uint32_t value = 0;
     value8 significant = 0;
-    while (s != end) {
-        value8 const d = hex_digit_value(*s++);
-        if (d >= 16U || significant == 8) {
-            *invalid = 1;
-            return 0;
-        }
+    for (; at < length; ++at) {
+        value8 const d = hex_digit_value(s[at]);
+        if (d >= 16U || significant == 8) return 0;
         if (value == 0 && d == 0) continue; /* leading zero */
         ++significant;
         value = value << 4 | d;
     }
-    return value;
+    return with_sign(value, negative);
 }
 
 /* c - '0' for a decimal digit, and more than 9 for every other byte. */
@@ -277,72 +284,54 @@ EPOCHA_CORE_FUNCTION uint32_t five_digits(char const* p, uint32_t* invalid) {
     return d0 * 10000U + d1 * 1000U + d2 * 100U + d3 * 10U + d4;
 }
 
-/* The magnitude of the decimal digits from s to end, leading zeros
- * skipped, at most 2^31 - 1, or 2^31 where `negative`; `invalid` is set
- * where one is no digit or the number is past that, read_decimal: */
+/* Decimal, read_decimal: leading zeros skipped, the magnitude at most 2^31
+ * - 1, or 2^31 where `negative`. At most ten digits are significant: 10^10
+ * is past every 32-bit value. */
 
-/* The first of the digits from s to end that is no leading zero. At most
- * ten are significant: 10^10 is past every 32-bit value. */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION char const* skip_leading_zeros(char const* s, char const* end) {
-    while (s != end && *s == '0') ++s;
-    return s;
-}
-
-/* more than five digits as their last five, in a fixed run of
+/* More than five digits as their last five, in a fixed run of
  * multiply-adds, and the digits before them, in a short loop; the two
  * chains are independent, so the processor runs them side by side, and
  * one product joins them. Ten digits are within the limit while the high
  * five are below 21474, or equal it and the low five are at most 83647
  * (83648 with "-"); */
-EPOCHA_CORE_FUNCTION uint32_t read_decimal_in_two_runs(char const* s, char const* end, value8 negative,
-                                                       value8* invalid) {
-    s = skip_leading_zeros(s, end);
-    size_t const significant = (size_t)(end - s);
-    if (significant > 10) {
-        *invalid = 1;
-        return 0;
-    }
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int32_t read_decimal_in_two_runs(char const* s, size_t at,
+                                                                         size_t length, value8 negative) {
+    while (at < length && s[at] == '0') ++at; /* leading zeros */
+    size_t const significant = length - at;
+    if (significant > 10) return 0;
+    char const* const first = s + at;
     if (significant <= 5) {
-        uint32_t const value = decimal_run(s, significant);
-        if (value >= 100000U) *invalid = 1;
-        return value;
+        uint32_t const value = decimal_run(first, significant);
+        return value >= 100000U ? 0 : with_sign(value, negative);
     }
     size_t const high_digits = significant - 5;
-    uint32_t const high = decimal_run(s, high_digits);
+    uint32_t const high = decimal_run(first, high_digits);
     uint32_t bad = 0;
-    uint32_t const low = five_digits(s + high_digits, &bad);
+    uint32_t const low = five_digits(first + high_digits, &bad);
     /* Fewer than ten digits stay below 10^9 < 2^31. */
     if (high >= 100000U || bad != 0 ||
-        (high_digits == 5 && (high > 21474U || (high == 21474U && low > 83647U + negative)))) {
-        *invalid = 1;
+        (high_digits == 5 && (high > 21474U || (high == 21474U && low > 83647U + negative))))
         return 0;
-    }
-    return high * 100000U + low;
+    return with_sign(high * 100000U + low, negative);
 }
 
 /* and digit by digit, where a product takes longer than a step. */
-EPOCHA_CORE_FUNCTION uint32_t read_decimal_by_digits(char const* s, char const* end, value8 negative,
-                                                     value8* invalid) {
-    s = skip_leading_zeros(s, end);
-    size_t const significant = (size_t)(end - s);
-    if (significant > 10) {
-        *invalid = 1;
-        return 0;
-    }
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int32_t read_decimal_by_digits(char const* s, size_t at,
+                                                                       size_t length, value8 negative) {
+    while (at < length && s[at] == '0') ++at; /* leading zeros */
+    size_t const significant = length - at;
+    if (significant > 10) return 0;
     uint32_t value = 0;
-    while (s != end) {
-        value8 const d = decimal_digit_value(*s++);
-        if (d > 9U) {
-            *invalid = 1;
-            return 0;
-        }
+    for (size_t k = at; k < length; ++k) {
+        value8 const d = decimal_digit_value(s[k]);
+        if (d > 9U) return 0;
         value = value * 10U + d;
     }
     /* Of ten digits, a first digit of 3 or more makes 3 * 10^9 or more, out
      * of range whether it wrapped or not; the others are below 2^32, and
      * exact. */
-    if (value > UINT32_C(2147483647) + negative || (significant == 10 && *(end - 10) > '2')) *invalid = 1;
-    return value;
+    if (value > UINT32_C(2147483647) + negative || (significant == 10 && s[at] > '2')) return 0;
+    return with_sign(value, negative);
 }
 
 /* The number text of the `length` bytes at s (s may be a null pointer when
@@ -352,24 +341,14 @@ EPOCHA_CORE_FUNCTION uint32_t read_decimal_by_digits(char const* s, char const* 
  * takes at most 32 significant bits as a two's-complement pattern, which a
  * "-" then negates. Any other text reads as 0. */
 EPOCHA_CORE_FUNCTION int32_t read_number(char const* s, size_t length) {
-    if (length == 0) return 0;
-    char const* const end = s + length;
-    while (s != end && *s == ' ') ++s;
-
+    size_t at = 0;
+    while (at < length && s[at] == ' ') ++at;
     value8 negative = 0;
-    if (s != end && (*s == '+' || *s == '-')) negative = *s++ == '-';
-    value8 const hexadecimal = s != end && *s == '$';
-    if (hexadecimal) ++s;
-    if (s == end) return 0; /* no digit at all */
-
-    /* The value is gathered in unsigned arithmetic, never past the limit,
-     * and the sign applied last. */
-    value8 invalid = 0;
-    uint32_t value =
-        hexadecimal ? read_hexadecimal(s, end, &invalid) : read_decimal(s, end, negative, &invalid);
-    if (invalid) return 0;
-    if (negative) value = 0U - value;
-    return to_signed(value);
+    if (at < length && (s[at] == '+' || s[at] == '-')) negative = s[at++] == '-';
+    /* "$" alone reads as 0 there, as text without a digit does. */
+    if (at < length && s[at] == '$') return read_hexadecimal(s, at + 1, length, negative);
+    if (at == length) return 0; /* no digit at all */
+    return read_decimal(s, at, length, negative);
 }
 
 /* The value of the two decimal digits at p, or 100 where either is no
