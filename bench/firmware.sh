@@ -16,11 +16,14 @@
 # tests (convert/tests/firmware), so that the benchmarks measure on what
 # the tests prove.
 #
-#   bench/firmware.sh [--check] [--library DIR] [TARGET...]
+#   bench/firmware.sh [--check] [--library DIR] [--path PATH] [TARGET...]
 #
 # TARGET is one or more of the targets below (all when none is given).
 # --library measures the library of another tree (DIR/convert/include and
-# DIR/convert/src/unix_time.c), such as an earlier release. The
+# DIR/convert/src/unix_time.c), such as an earlier release. --path forces
+# the core's arithmetic path (8bit, 32bit, 32bit-wide or 64bit, as the
+# build option EPOCHA_PATH names them) in ours, to compare the paths on a
+# core; the budgets are for each core's own path. The
 # tables are Markdown. With --check, fails when on any target an operation
 # of either interface takes as many instructions (cycles) as its
 # counterpart or more, at any count on AVR; the four operations with a
@@ -57,6 +60,16 @@ if [[ ${1:-} == --check ]]; then
 fi
 if [[ ${1:-} == --library ]]; then
     library=$(cd "$2" && pwd)
+    shift 2
+fi
+# The forced path's define, in every compilation of ours.
+forced_path=()
+path_note=""
+if [[ ${1:-} == --path ]]; then
+    declare -A path_values=([8bit]=1 [32bit]=2 [32bit-wide]=3 [64bit]=4)
+    [[ -n ${path_values[${2:-}]:-} ]] || { echo "no arithmetic path '${2:-}': 8bit, 32bit, 32bit-wide or 64bit" >&2; exit 2; }
+    forced_path=(-DEPOCHA_PATH="${path_values[$2]}")
+    path_note=", the $2 path forced"
     shift 2
 fi
 include=$library/convert/include
@@ -274,18 +287,18 @@ build_firmware() {  # name main defines...
         objects+=("$out/${source%.c}.o")
     done
     # shellcheck disable=SC2086
-    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "$@" -c "$probes/$main" \
-        -o "$out/main.o"
+    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "${forced_path[@]}" "$@" \
+        -c "$probes/$main" -o "$out/main.o"
     # shellcheck disable=SC2086
-    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "$@" \
+    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "${forced_path[@]}" "$@" \
         -c "$probes/operations.c" -o "$out/operations.o"
     # shellcheck disable=SC2086
-    $cc "${c_flags[@]}" -I"$include" -c "$library/convert/src/unix_time.c" -o "$out/unix_time.o"
+    $cc "${c_flags[@]}" -I"$include" "${forced_path[@]}" -c "$library/convert/src/unix_time.c" -o "$out/unix_time.o"
     objects+=("$out/main.o" "$out/operations.o" "$out/unix_time.o")
     if [[ -n $cxx ]]; then
         # shellcheck disable=SC2086
-        $cxx "${cxx_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "$@" \
-            -c "$probes/operations_cxx.cpp" -o "$out/operations_cxx.o"
+        $cxx "${cxx_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "${forced_path[@]}" \
+            "$@" -c "$probes/operations_cxx.cpp" -o "$out/operations_cxx.o"
         objects+=("$out/operations_cxx.o")
     fi
     # Linked by the C driver: libstdc++ is never on the line, so a C++
@@ -462,7 +475,8 @@ report_target() {
     local version
     version=$(echo "#include <${libc_version[0]}>" | $cc -E -dM -x c - |
         awk -v m="${libc_version[1]}" '$2 == m { gsub(/"/, "", $3); print $3 }')
-    echo "$(${cc%% *} --version | head -n 1), -Os, $libc ${version:-(version unknown)}; the empty firmware itself: $empty_size."
+    echo "$(${cc%% *} --version | head -n 1), -Os$path_note, $libc ${version:-(version unknown)}; the empty firmware" \
+        "itself: $empty_size."
     echo
     local none_sum none_k
     read -r none_sum none_k _ _ <<< "${calls[none]}"
