@@ -5,15 +5,17 @@
 # libc_nano and GCC's libgcc from the multilib that arm-none-eabi-gcc picks
 # for the same core, and libstdc++'s headers, with the multilib's own
 # bits/c++config.h, for the C++ interface. The core comes from the cache
-# variable EPOCHA_ARM_CPU (cortex-m-cores.cmake). The compilers' own
-# tools are GNU binutils' arm-none-eabi-*, which the firmware checks read
-# the firmware with.
+# variable EPOCHA_ARM_CPU (cortex-m-cores.cmake). The archiver and the
+# tools that the firmware checks read the firmware with are GNU binutils'
+# arm-none-eabi-*.
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(CMAKE_C_COMPILER clang)
 set(CMAKE_CXX_COMPILER clang++)
 set(CMAKE_C_COMPILER_TARGET arm-none-eabi)
 set(CMAKE_CXX_COMPILER_TARGET arm-none-eabi)
+set(CMAKE_AR arm-none-eabi-ar)
+set(CMAKE_RANLIB arm-none-eabi-ranlib)
 set(CMAKE_NM arm-none-eabi-nm)
 set(CMAKE_OBJDUMP arm-none-eabi-objdump)
 

@@ -14,6 +14,8 @@ set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR riscv32)
 set(CMAKE_C_COMPILER clang)
 set(CMAKE_C_COMPILER_TARGET riscv32-unknown-elf)
+set(CMAKE_AR riscv64-unknown-elf-ar)
+set(CMAKE_RANLIB riscv64-unknown-elf-ranlib)
 set(CMAKE_NM riscv64-unknown-elf-nm)
 set(CMAKE_OBJDUMP riscv64-unknown-elf-objdump)
 
