@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Bare-metal Arm Cortex-M with clang and ld.lld, on the GNU Arm toolchain's
-# C library and headers (Debian: clang, lld, gcc-arm-none-eabi,
+# C library and headers (Debian: clang, lld-14, gcc-arm-none-eabi,
 # libnewlib-arm-none-eabi, libstdc++-arm-none-eabi-newlib): newlib-nano's
 # libc_nano and GCC's libgcc from the multilib that arm-none-eabi-gcc picks
 # for the same core, and libstdc++'s headers, with the multilib's own
