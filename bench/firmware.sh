@@ -21,11 +21,12 @@
 # TARGET is one or more of the targets below (all when none is given).
 # --library measures the library of another tree (DIR/convert/include and
 # DIR/convert/src/unix_time.c), such as an earlier release. --path forces
-# the core's arithmetic path, 8bit, 32bit, 32bit-wide or 64bit, as the
-# build option EPOCHA_PATH does. The tables are Markdown. With --check,
-# fails when on any target an operation of either interface takes as many
-# instructions (cycles) as its counterpart or more, at any count on AVR;
-# the four operations with a
+# the core's arithmetic path (8bit, 32bit, 32bit-wide or 64bit, as the
+# build option EPOCHA_PATH names them) in ours, to compare the paths on a
+# core; the budgets are for each core's own path. The
+# tables are Markdown. With --check, fails when on any target an operation
+# of either interface takes as many instructions (cycles) as its
+# counterpart or more, at any count on AVR; the four operations with a
 # counterpart (unpack_time, pack_time, format_time, text_to_long) take as
 # much flash as the four counterparts or more; a firmware of ours adds RAM;
 # or an operation goes past the budget below. A target with no C library
@@ -41,6 +42,8 @@
 #   platform     the platform layer's sources in convert/tests/firmware
 #   run          the command that runs FIRMWARE
 #   counting     "instructions" (the emulator's log) or "cycles" (AVR)
+#   libs         what a firmware links after its objects (most compiler
+#                drivers add the libraries themselves: empty)
 #   libc         the C library's name, empty where the target has none
 #   libc_version the header and the macro that give its version
 #   tools        the binutils prefix (nm, readelf, objdump)
@@ -63,15 +66,14 @@ if [[ ${1:-} == --library ]]; then
     library=$(cd "$2" && pwd)
     shift 2
 fi
+# The forced path's define, in every compilation of ours.
 forced_path=()
+path_note=""
 if [[ ${1:-} == --path ]]; then
-    case $2 in
-        8bit) forced_path=(-DEPOCHA_PATH=1) ;;
-        32bit) forced_path=(-DEPOCHA_PATH=2) ;;
-        32bit-wide) forced_path=(-DEPOCHA_PATH=3) ;;
-        64bit) forced_path=(-DEPOCHA_PATH=4) ;;
-        *) echo "no arithmetic path $2: 8bit 32bit 32bit-wide 64bit" >&2; exit 2 ;;
-    esac
+    declare -A path_values=([8bit]=1 [32bit]=2 [32bit-wide]=3 [64bit]=4)
+    [[ -n ${path_values[${2:-}]:-} ]] || { echo "no arithmetic path '${2:-}': 8bit, 32bit, 32bit-wide or 64bit" >&2; exit 2; }
+    forced_path=(-DEPOCHA_PATH="${path_values[$2]}")
+    path_note=", the $2 path forced"
     shift 2
 fi
 include=$library/convert/include
@@ -101,6 +103,7 @@ arm_target() {  # cpu flags, machine, description
     cc="arm-none-eabi-gcc $1 --specs=nano.specs"
     cxx="arm-none-eabi-g++ $1 --specs=nano.specs"
     link="-nostartfiles -L$platform_dir -T $2.ld -Wl,--gc-sections --specs=nosys.specs"
+    libs=""
     platform="startup.c semihosting.c"
     run="qemu-system-arm -M $2 -nographic -monitor none -serial none -semihosting-config enable=on,target=native \
 -kernel FIRMWARE"
@@ -110,17 +113,54 @@ arm_target() {  # cpu flags, machine, description
     tools=arm-none-eabi-
     description=$3
 }
-target_m0() { arm_target "-mcpu=cortex-m0 -mthumb" microbit "Cortex-M0 (nRF51822, qemu-system-arm -M microbit)"; }
-target_m4() {
-    arm_target "-mcpu=cortex-m4 -mthumb -mfloat-abi=hard -mfpu=fpv4-sp-d16" mps2-an386 \
-        "Cortex-M4F (qemu-system-arm -M mps2-an386)"
+# clang 14 and ld.lld on the same C library: newlib-nano, libnosys and
+# libgcc from the multilib that arm-none-eabi-gcc picks for the flags, and
+# libstdc++'s headers (cmake/toolchains/clang-arm-none-eabi.cmake).
+clang_arm_target() {  # cpu flags, machine, description
+    local multilib libgcc gcc_version cxx_headers
+    # shellcheck disable=SC2086  # the flags are a word list
+    multilib=$(arm-none-eabi-gcc $1 -print-multi-directory)
+    # shellcheck disable=SC2086
+    libgcc=$(arm-none-eabi-gcc $1 -print-libgcc-file-name)
+    gcc_version=$(arm-none-eabi-gcc -dumpversion)
+    cxx_headers=/usr/lib/arm-none-eabi/include/c++/$gcc_version
+    arm_target "$1" "$2" "$3, built by clang"
+    cc="clang --target=arm-none-eabi $1 --sysroot=/usr/lib/arm-none-eabi -isystem /usr/include/newlib/nano"
+    cxx="clang++ --target=arm-none-eabi $1 --sysroot=/usr/lib/arm-none-eabi -isystem /usr/include/newlib/nano \
+-stdlib++-isystem $cxx_headers -stdlib++-isystem $cxx_headers/arm-none-eabi/$multilib \
+-stdlib++-isystem $cxx_headers/backward"
+    link="-fuse-ld=lld -nostdlib -L$platform_dir -T $2.ld -Wl,--gc-sections \
+-L/usr/lib/arm-none-eabi/lib/$multilib -L${libgcc%/*}"
+    libs="-Wl,--start-group -lc_nano -lnosys -lgcc -Wl,--end-group"
 }
+
+m0_flags="-mcpu=cortex-m0 -mthumb"
+m4_flags="-mcpu=cortex-m4 -mthumb -mfloat-abi=hard -mfpu=fpv4-sp-d16"
+m7_flags="-mcpu=cortex-m7 -mthumb -mfloat-abi=hard -mfpu=fpv5-d16"
+m33_flags="-mcpu=cortex-m33 -mthumb -mfloat-abi=hard -mfpu=fpv5-sp-d16"
+m55_flags="-mcpu=cortex-m55 -mthumb -mfloat-abi=hard"
+m0_machine=(microbit "Cortex-M0 (nRF51822, qemu-system-arm -M microbit)")
+m4_machine=(mps2-an386 "Cortex-M4F (qemu-system-arm -M mps2-an386)")
+m7_machine=(mps2-an500 "Cortex-M7 (qemu-system-arm -M mps2-an500)")
+m33_machine=(mps2-an505 "Cortex-M33, Secure state (qemu-system-arm -M mps2-an505)")
+m55_machine=(mps3-an547 "Cortex-M55 (qemu-system-arm -M mps3-an547)")
+target_m0() { arm_target "$m0_flags" "${m0_machine[@]}"; }
+target_m4() { arm_target "$m4_flags" "${m4_machine[@]}"; }
+target_m7() { arm_target "$m7_flags" "${m7_machine[@]}"; }
+target_m33() { arm_target "$m33_flags" "${m33_machine[@]}"; }
+target_m55() { arm_target "$m55_flags" "${m55_machine[@]}"; }
+target_m0-clang() { clang_arm_target "$m0_flags" "${m0_machine[@]}"; }
+target_m4-clang() { clang_arm_target "$m4_flags" "${m4_machine[@]}"; }
+target_m7-clang() { clang_arm_target "$m7_flags" "${m7_machine[@]}"; }
+target_m33-clang() { clang_arm_target "$m33_flags" "${m33_machine[@]}"; }
+target_m55-clang() { clang_arm_target "$m55_flags" "${m55_machine[@]}"; }
 
 riscv_target() {  # arch flags, qemu cpu flags, description
     cc="riscv64-unknown-elf-gcc $1 --specs=picolibc.specs"
     cxx=""
     link="--oslib=semihost --crt0=semihost -Wl,--gc-sections -Wl,--defsym=__flash=0x80000000 \
 -Wl,--defsym=__flash_size=0x100000 -Wl,--defsym=__ram=0x80100000 -Wl,--defsym=__ram_size=0x100000"
+    libs=""
     platform="riscv_semihosting.c"
     run="qemu-system-riscv32 -M virt -bios none -nographic -monitor none -semihosting-config enable=on,target=native \
 $2 -kernel FIRMWARE"
@@ -131,6 +171,21 @@ $2 -kernel FIRMWARE"
     description=$3
 }
 target_rv32imac() { riscv_target "-march=rv32imac -mabi=ilp32" "" "RISC-V rv32imac (qemu-system-riscv32 -M virt)"; }
+# clang 14 on the same picolibc, its start-up code and script, linked by
+# the GCC build's ld (cmake/toolchains/clang-riscv32-none-elf.cmake).
+target_rv32imac-clang() {
+    local flags="-march=rv32imac -mabi=ilp32" picolibc=/usr/lib/picolibc/riscv64-unknown-elf multilib
+    riscv_target "$flags" "" "RISC-V rv32imac (qemu-system-riscv32 -M virt), built by clang"
+    # shellcheck disable=SC2086
+    multilib=$(riscv64-unknown-elf-gcc $flags -print-multi-directory)
+    cc="clang --target=riscv32-unknown-elf $flags --sysroot=$picolibc -ftls-model=local-exec"
+    link="--ld-path=$(riscv64-unknown-elf-gcc -print-prog-name=ld) -nostdlib -Wl,-melf32lriscv \
+$picolibc/lib/$multilib/crt0-semihost.o -L$picolibc/lib/$multilib -L$picolibc/lib -Tpicolibc.ld -Wl,--gc-sections \
+-Wl,--defsym=__flash=0x80000000 -Wl,--defsym=__flash_size=0x100000 -Wl,--defsym=__ram=0x80100000 \
+-Wl,--defsym=__ram_size=0x100000"
+    # shellcheck disable=SC2086
+    libs="-Wl,--start-group -lc -lsemihost $(riscv64-unknown-elf-gcc $flags -print-libgcc-file-name) -Wl,--end-group"
+}
 target_rv32ec() {
     riscv_target "-march=rv32ec -mabi=ilp32e" "-cpu rv32,e=true,i=false,h=false,f=false,d=false,a=false,m=false" \
         "RISC-V rv32ec, 16 registers, no multiply (qemu-system-riscv32 -M virt)"
@@ -141,6 +196,7 @@ target_lx106() {
     cxx=""
     link="-nostartfiles -T $platform_dir/lx106.ld -Wl,--gc-sections"
     platform="xtensa_simcall.c libgcc_arithmetic.c"
+    libs=""
     run="qemu-system-xtensa -M sim -cpu lx106 -nographic -monitor none -semihosting \
 -device loader,file=FIRMWARE,cpu-num=0"
     counting=instructions
@@ -155,6 +211,7 @@ target_avr() {
     cxx=""
     link="-Wl,--gc-sections"
     platform="avr_usart.c"
+    libs=""
     run="simavr -m atmega328p -f 16000000 FIRMWARE"
     counting=cycles
     libc=avr-libc
@@ -173,6 +230,7 @@ target_coldfire() {
     cxx=""
     link="-nostdlib -static -T $platform_dir/coldfire.ld -Wl,--gc-sections"
     platform="coldfire.c freestanding.c libgcc_arithmetic.c"
+    libs=""
     run="qemu-system-m68k -M mcf5208evb -nographic -monitor none -semihosting-config enable=on,target=native \
 -kernel FIRMWARE"
     counting=instructions
@@ -189,6 +247,7 @@ target_or1k() {
     cxx=""
     link="-nostdlib -T $platform_dir/or1k.ld -Wl,--gc-sections -lgcc"
     platform="or1k.c freestanding.c"
+    libs=""
     run="qemu-system-or1k -M virt -nographic -monitor none -kernel FIRMWARE"
     counting=instructions
     libc=""
@@ -197,7 +256,8 @@ target_or1k() {
     description="OpenRISC 1000 (qemu-system-or1k -M virt)"
 }
 
-all_targets=(m0 m4 avr rv32imac rv32ec lx106 coldfire or1k)
+all_targets=(m0 m4 m7 m33 m55 avr rv32imac rv32ec lx106 coldfire or1k m0-clang m4-clang m7-clang m33-clang m55-clang
+    rv32imac-clang)
 
 # The counts that bench/firmware/measure.c measures, for the per-count
 # table of a target that counts cycles (AVR).
@@ -228,10 +288,14 @@ wide=(unpack_time_unsigned pack_time_unsigned unpack_time64 pack_time64 unpack_t
 declare -A signed_of=([unpack_time_unsigned]=unpack_time [pack_time_unsigned]=pack_time)
 # But for pack_time_unsigned on Thumb and the LX106: 2100's one
 # comparison (of the year and month with a constant too wide for an
-# immediate, and a conditional subtraction) costs 6 instructions on the M4,
-# 7 on the LX106 and 9 on the M0, against pack_time's 29 to 49. These are
-# the instructions it may add there.
-declare -A unsigned_allowance=([m0_pack_time_unsigned]=9 [m4_pack_time_unsigned]=6 [lx106_pack_time_unsigned]=7)
+# immediate, and a conditional subtraction) costs 6 instructions on the
+# Thumb-2 cores (M4, M7, M33, M55), 7 on the LX106 and 9 on the M0, against
+# pack_time's 29 to 49; built by clang, 5 on Thumb-2 and 6 on the M0. These
+# are the instructions it may add there.
+declare -A unsigned_allowance=([m0_pack_time_unsigned]=9 [m4_pack_time_unsigned]=6 [m7_pack_time_unsigned]=6
+    [m33_pack_time_unsigned]=6 [m55_pack_time_unsigned]=6 [lx106_pack_time_unsigned]=7
+    [m0-clang_pack_time_unsigned]=6 [m4-clang_pack_time_unsigned]=5 [m7-clang_pack_time_unsigned]=5
+    [m33-clang_pack_time_unsigned]=5 [m55-clang_pack_time_unsigned]=5)
 four=(unpack_time pack_time format_time text_to_long)
 # The counterpart of each of ours.
 declare -A counterpart=(
@@ -264,17 +328,19 @@ build_firmware() {  # name main defines...
         objects+=("$out/${source%.c}.o")
     done
     # shellcheck disable=SC2086
-    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "${no_libc[@]}" "$@" \
-        -c "$probes/$main" -o "$out/main.o"
+    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "${no_libc[@]}" \
+        "${forced_path[@]}" "$@" -c "$probes/$main" -o "$out/main.o"
     # shellcheck disable=SC2086
-    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "${no_libc[@]}" "$@" \
+    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "${no_libc[@]}" \
+        "${forced_path[@]}" "$@" \
         -c "$probes/operations.c" -o "$out/operations.o"
     # shellcheck disable=SC2086
-    $cc "${c_flags[@]}" -I"$include" -c "$library/convert/src/unix_time.c" -o "$out/unix_time.o"
+    $cc "${c_flags[@]}" -I"$include" "${forced_path[@]}" -c "$library/convert/src/unix_time.c" -o "$out/unix_time.o"
     objects+=("$out/main.o" "$out/operations.o" "$out/unix_time.o")
     if [[ -n $cxx ]]; then
         # shellcheck disable=SC2086
         $cxx "${cxx_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "${no_libc[@]}" \
+            "${forced_path[@]}" \
             "$@" -c "$probes/operations_cxx.cpp" -o "$out/operations_cxx.o"
         objects+=("$out/operations_cxx.o")
     fi
@@ -283,7 +349,7 @@ build_firmware() {  # name main defines...
     # after the objects, where a library they name (OpenRISC's libgcc) is
     # searched for what the objects need.
     # shellcheck disable=SC2086
-    $cc "${c_flags[@]}" "${objects[@]}" $link -o "$out.elf"
+    $cc "${c_flags[@]}" "${objects[@]}" $link $libs -o "$out.elf"
 }
 
 # "flash ram" of an ELF file: every allocated section with contents is in
@@ -463,7 +529,8 @@ report_target() {
             awk -v m="${libc_version[1]}" '$2 == m { gsub(/"/, "", $3); print $3 }')
         library_name="$libc ${version:-(version unknown)}"
     fi
-    echo "$(${cc%% *} --version | head -n 1), -Os, $library_name; the empty firmware itself: $empty_size."
+    echo "$(${cc%% *} --version | head -n 1), -Os$path_note, $library_name; the empty firmware itself:" \
+        "$empty_size."
     echo
     local none_sum none_k
     read -r none_sum none_k _ _ <<< "${calls[none]}"

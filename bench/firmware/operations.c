@@ -29,6 +29,10 @@
  * arguments it sees (noipa), so that each call is the call a user makes. */
 #if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 8
 #define WRAPPER __attribute__((noipa))
+#elif defined(__clang__)
+/* clang knows neither noipa nor noclone, and specialises no function that
+ * other units may call. */
+#define WRAPPER __attribute__((noinline))
 #else
 #define WRAPPER __attribute__((noinline, noclone))
 #endif

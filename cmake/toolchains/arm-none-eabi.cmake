@@ -2,25 +2,14 @@
 # Bare-metal Arm Cortex-M with the GNU Arm toolchain and newlib-nano
 # (Debian: gcc-arm-none-eabi, libnewlib-arm-none-eabi,
 # libstdc++-arm-none-eabi-newlib). The core comes from the cache variable
-# EPOCHA_ARM_CPU: cortex-m0 (Armv6-M, no divide instruction) or cortex-m4
-# (Armv7E-M with the single-precision FPU, hard-float calling convention).
+# EPOCHA_ARM_CPU (cortex-m-cores.cmake): cortex-m0, cortex-m4, cortex-m7,
+# cortex-m33 or cortex-m55.
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(CMAKE_C_COMPILER arm-none-eabi-gcc)
 set(CMAKE_CXX_COMPILER arm-none-eabi-g++)
 
-set(EPOCHA_ARM_CPU cortex-m0 CACHE STRING "Arm core to build for: cortex-m0 or cortex-m4")
-set_property(CACHE EPOCHA_ARM_CPU PROPERTY STRINGS cortex-m0 cortex-m4)
-# The compiler checks build with this file again; they need the core too.
-list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES EPOCHA_ARM_CPU)
-
-if(EPOCHA_ARM_CPU STREQUAL "cortex-m0")
-    set(cpu_flags "-mcpu=cortex-m0 -mthumb")
-elseif(EPOCHA_ARM_CPU STREQUAL "cortex-m4")
-    set(cpu_flags "-mcpu=cortex-m4 -mthumb -mfloat-abi=hard -mfpu=fpv4-sp-d16")
-else()
-    message(FATAL_ERROR "EPOCHA_ARM_CPU is '${EPOCHA_ARM_CPU}'; it must be cortex-m0 or cortex-m4.")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/cortex-m-cores.cmake)
 
 # Firmware as it is usually built: every function and object in a section
 # of its own for the linker to drop when unused, and C++ with no exceptions

@@ -1,8 +1,9 @@
 /* SPDX-License-Identifier: MIT */
-/* Sections of the firmware, shared by both machines; the machine's own
+/* Sections of the firmware, shared by every machine; the machine's own
    script gives the MEMORY regions FLASH and RAM and includes this one. */
-/* The core starts from the vector table at address 0; as the entry it is
-   also the root from which --gc-sections keeps what is used. */
+/* The core starts from the vector table at the start of FLASH (where the
+   machine's reset VTOR points); as the entry it is also the root from which
+   --gc-sections keeps what is used. */
 ENTRY(firmware_vectors)
 
 SECTIONS

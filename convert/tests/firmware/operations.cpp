@@ -11,27 +11,42 @@
 
 #include "firmware.h"
 
+// Never inlined, nor specialised for the arguments it sees: GCC's noipa,
+// which clang does not know; clang specialises no function that other
+// units may call.
+#if defined(__clang__)
+#define WRAPPER [[gnu::noinline]]
+#else
+#define WRAPPER [[gnu::noipa]]
+#endif
+
+#if defined(__clang__)
+// The wrappers have C names for read_firmware.sh to find them by, and no
+// caller in C.
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
+
 #if !defined(EPOCHA_FIRMWARE_BASELINE)
 extern "C" {
-[[gnu::noipa]] epocha::time_fields operation_unpack_time(std::int32_t t) noexcept {
+WRAPPER epocha::time_fields operation_unpack_time(std::int32_t t) noexcept {
     return epocha::unpack_time(t);
 }
-[[gnu::noipa]] std::int32_t operation_pack_time(epocha::time_fields const& fields) noexcept {
+WRAPPER std::int32_t operation_pack_time(epocha::time_fields const& fields) noexcept {
     return epocha::pack_time(fields);
 }
-[[gnu::noipa]] epocha::fixed_text<24> operation_format_time(std::int32_t t) noexcept {
+WRAPPER epocha::fixed_text<24> operation_format_time(std::int32_t t) noexcept {
     return epocha::format_time(t);
 }
-[[gnu::noipa]] epocha::fixed_text<11> operation_decimal_text(std::int32_t n) noexcept {
+WRAPPER epocha::fixed_text<11> operation_decimal_text(std::int32_t n) noexcept {
     return epocha::decimal_text(n);
 }
-[[gnu::noipa]] epocha::fixed_text<10> operation_number_text(std::int32_t n, std::int16_t width) noexcept {
+WRAPPER epocha::fixed_text<10> operation_number_text(std::int32_t n, std::int16_t width) noexcept {
     return epocha::number_text(n, width);
 }
-[[gnu::noipa]] epocha::fixed_text<2> operation_two_digit_text(std::int32_t n) noexcept {
+WRAPPER epocha::fixed_text<2> operation_two_digit_text(std::int32_t n) noexcept {
     return epocha::two_digit_text(n);
 }
-[[gnu::noipa]] std::int32_t operation_text_to_long(std::string_view s) noexcept {
+WRAPPER std::int32_t operation_text_to_long(std::string_view s) noexcept {
     return epocha::text_to_long(s);
 }
 }

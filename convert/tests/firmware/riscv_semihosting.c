@@ -12,14 +12,16 @@
 
 /* A semihosting call: the operation in a0, its parameter in a1, and the
    three uncompressed instructions around ebreak that the host recognises
-   as one; the result comes back in a0. */
+   as one, on one page; the result comes back in a0. The alignment comes
+   before norvc, where the padding may still be a compressed nop: clang 14
+   stops at a 2-byte gap that it must fill without one. */
 static uint32_t semihosting_call(uint32_t operation, void const* parameter) {
     register uint32_t a0 __asm__("a0") = operation;
     register void const* a1 __asm__("a1") = parameter;
     __asm__ volatile(
         ".option push\n\t"
-        ".option norvc\n\t"
         ".balign 16\n\t"
+        ".option norvc\n\t"
         "slli zero, zero, 0x1f\n\t"
         "ebreak\n\t"
         "srai zero, zero, 7\n\t"

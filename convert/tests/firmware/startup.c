@@ -18,8 +18,10 @@ extern uint32_t firmware_bss_end[];
 static void reset(void) __attribute__((noreturn));
 static void reset(void) {
 #if defined(__ARM_FP)
-    /* Full access to coprocessors 10 and 11, the FPU, before any code may
-       touch its registers (CPACR, bits 20 to 23). */
+    /* Full access to coprocessors 10 and 11, the FPU (and on Armv8.1-M its
+       vector extension, MVE), before any code may touch its registers
+       (CPACR, bits 20 to 23; the Secure state's own on Armv8-M, where the
+       firmware runs). */
     *(uint32_t volatile*)0xE000ED88U |= UINT32_C(0xF) << 20;
     __asm__ volatile("dsb\n\tisb" ::: "memory");
 #endif
@@ -38,12 +40,15 @@ static void fault(void) {
 
 typedef struct vector_table {
     uint32_t const* stack_top;
-    void (*handlers[15])(void); /* reset, then the exceptions up to SysTick */
+    /* reset, then the exceptions up to SysTick; the seventh, reserved on
+       Armv6-M and Armv7-M, is the SecureFault of Armv8-M */
+    void (*handlers[15])(void);
 } vector_table;
 
 /* The core reads its first stack pointer and the reset handler from here,
-   at address 0. */
+   at the start of FLASH: address 0, or 0x10000000 on the AN505, where the
+   Cortex-M33 starts in the Secure state. */
 __attribute__((section(".vectors"), used)) vector_table const firmware_vectors = {
     firmware_stack_top,
-    {reset, fault, fault, fault, fault, fault, NULL, NULL, NULL, NULL, fault, fault, NULL, fault, fault},
+    {reset, fault, fault, fault, fault, fault, fault, NULL, NULL, NULL, fault, fault, NULL, fault, fault},
 };
