@@ -103,7 +103,7 @@ static_assert(month_of_march_day_holds<month_of_march_day_by_products>(),
               "2141 d + 197913, Neri and Schneider");
 static_assert(month_of_march_day_holds<month_of_march_day_by_days_before>(),
               "the month, then the days before it");
-#if EPOCHA_PATH == EPOCHA_PATH_64BIT
+#if EPOCHA_TABLES
 static_assert(month_of_march_day_holds<month_of_march_day_from_table>(), "the table of every day");
 #endif
 

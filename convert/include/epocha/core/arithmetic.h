@@ -98,11 +98,9 @@
 #define multiply_high_bounded multiply_high_by_bounded_halves
 #define split_from split_by_bytes
 #define march_year_of_day march_year_by_steps
-#define month_of_march_day month_of_march_day_by_days_before
 #define time_of_day time_of_day_by_sixteenths
 #define days_before_month days_before_month_by_formula
 #define days_of_fields days_with_16_bit_year
-#define put_two_digits put_two_digits_by_product
 #define write_decimal write_decimal_by_fives
 #define read_decimal read_decimal_by_digits
 #elif EPOCHA_PATH == EPOCHA_PATH_32BIT
@@ -110,11 +108,9 @@
 #define multiply_high_bounded multiply_high_by_bounded_halves
 #define split_from split_by_product
 #define march_year_of_day march_year_by_two_products
-#define month_of_march_day month_of_march_day_by_products
 #define time_of_day time_of_day_by_seconds
 #define days_before_month days_before_month_from_table
 #define days_of_fields days_with_32_bit_year
-#define put_two_digits put_two_digits_by_product
 #define write_decimal write_decimal_by_fives
 #define read_decimal read_decimal_by_digits
 #elif EPOCHA_PATH == EPOCHA_PATH_32BIT_WIDE
@@ -122,11 +118,9 @@
 #define multiply_high_bounded multiply_high_in_64_bits
 #define split_from split_by_product
 #define march_year_of_day march_year_by_one_product
-#define month_of_march_day month_of_march_day_by_products
 #define time_of_day time_of_day_by_seconds
 #define days_before_month days_before_month_from_table
 #define days_of_fields days_with_32_bit_year
-#define put_two_digits put_two_digits_by_product
 #define write_decimal write_decimal_by_fives
 #define read_decimal read_decimal_by_digits
 #elif EPOCHA_PATH == EPOCHA_PATH_64BIT
@@ -134,15 +128,42 @@
 #define multiply_high_bounded multiply_high_in_64_bits
 #define split_from split_by_product
 #define march_year_of_day march_year_by_one_product
-#define month_of_march_day month_of_march_day_from_table
 #define time_of_day time_of_day_by_seconds
 #define days_before_month days_before_month_from_table
 #define days_of_fields days_with_32_bit_year
-#define put_two_digits put_two_digits_from_table
 #define write_decimal write_decimal_by_pairs
 #define read_decimal read_decimal_in_two_runs
 #else
 #error "EPOCHA_PATH must be EPOCHA_PATH_8BIT, EPOCHA_PATH_32BIT, EPOCHA_PATH_32BIT_WIDE or EPOCHA_PATH_64BIT"
+#endif
+
+/*
+ * Two steps take a table where flash is no concern, a trade of flash for
+ * speed apart from the arithmetic: the month and day of each day of a year
+ * (1464 bytes) and the digit pairs of 00 to 99 (201 bytes), each in place
+ * of a few products. EPOCHA_TABLES is 1 to take them, on the 64-bit path
+ * by default, and 0 to leave them, on the others; defined before the first
+ * include, it chooses on any path (on the Thumb-2 cores the tables save
+ * about a sixth of unpacking and of the date text).
+ */
+#if !defined(EPOCHA_TABLES)
+#if EPOCHA_PATH == EPOCHA_PATH_64BIT
+#define EPOCHA_TABLES 1
+#else
+#define EPOCHA_TABLES 0
+#endif
+#endif
+#if EPOCHA_TABLES == 1
+#define month_of_march_day month_of_march_day_from_table
+#define put_two_digits put_two_digits_from_table
+#elif EPOCHA_TABLES != 0
+#error "EPOCHA_TABLES must be 1 or 0"
+#elif EPOCHA_PATH == EPOCHA_PATH_8BIT
+#define month_of_march_day month_of_march_day_by_days_before
+#define put_two_digits put_two_digits_by_product
+#else
+#define month_of_march_day month_of_march_day_by_products
+#define put_two_digits put_two_digits_by_product
 #endif
 
 /* The C interface's tables stay in flash on AVR (EPOCHA_FLASH), and are
@@ -166,9 +187,10 @@
 #endif
 
 #if defined(__cplusplus)
-/* Each path in a namespace of its own, so that two translation units built
- * for different paths (as the checks over every path are) never link one
- * path's inline function in place of the other's. */
+/* Each path, with its tables or without, in a namespace of its own, so
+ * that two translation units built for different paths (as the checks over
+ * every path are) never link one path's inline function in place of the
+ * other's. */
 #if EPOCHA_PATH == EPOCHA_PATH_8BIT
 #define EPOCHA_CORE_PATH_NAMESPACE path_8bit
 #elif EPOCHA_PATH == EPOCHA_PATH_32BIT
@@ -178,11 +200,18 @@
 #else
 #define EPOCHA_CORE_PATH_NAMESPACE path_64bit
 #endif
-#define EPOCHA_CORE_BEGIN \
-    namespace epocha {    \
-    namespace core {      \
-    inline namespace EPOCHA_CORE_PATH_NAMESPACE {
+#if EPOCHA_TABLES
+#define EPOCHA_CORE_TABLES_NAMESPACE with_tables
+#else
+#define EPOCHA_CORE_TABLES_NAMESPACE without_tables
+#endif
+#define EPOCHA_CORE_BEGIN                         \
+    namespace epocha {                            \
+    namespace core {                              \
+    inline namespace EPOCHA_CORE_PATH_NAMESPACE { \
+    inline namespace EPOCHA_CORE_TABLES_NAMESPACE {
 #define EPOCHA_CORE_END \
+    }                   \
     }                   \
     }                   \
     }

@@ -163,7 +163,7 @@ typedef struct date {
 /* The month [1, 12] and the day of the month [1, 31] of day [0, 365] of a
  * March year, into out->month and out->day, month_of_march_day: */
 
-#if EPOCHA_PATH == EPOCHA_PATH_64BIT
+#if EPOCHA_TABLES
 /* from a table, where flash is no concern: month [1, 12] in the low half,
  * day of the month in the high one, in the order of the fields' record; */
 #define EPOCHA_CORE_DAY(month, day) ((uint32_t)(day) << 16 | (month))
