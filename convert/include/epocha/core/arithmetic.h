@@ -102,7 +102,7 @@
 #define days_before_month days_before_month_by_formula
 #define days_of_fields days_with_16_bit_year
 #define write_decimal write_decimal_by_fives
-#define read_decimal read_decimal_by_digits
+#define read_number read_number_by_digits
 #elif EPOCHA_PATH == EPOCHA_PATH_32BIT
 #define multiply_high multiply_high_by_halves
 #define multiply_high_bounded multiply_high_by_bounded_halves
@@ -112,7 +112,7 @@
 #define days_before_month days_before_month_from_table
 #define days_of_fields days_with_32_bit_year
 #define write_decimal write_decimal_by_fives
-#define read_decimal read_decimal_by_digits
+#define read_number read_number_by_digits
 #elif EPOCHA_PATH == EPOCHA_PATH_32BIT_WIDE
 #define multiply_high multiply_high_in_64_bits
 #define multiply_high_bounded multiply_high_in_64_bits
@@ -122,7 +122,7 @@
 #define days_before_month days_before_month_from_table
 #define days_of_fields days_with_32_bit_year
 #define write_decimal write_decimal_by_fives
-#define read_decimal read_decimal_by_digits
+#define read_number read_number_by_digits
 #elif EPOCHA_PATH == EPOCHA_PATH_64BIT
 #define multiply_high multiply_high_in_64_bits
 #define multiply_high_bounded multiply_high_in_64_bits
@@ -132,7 +132,7 @@
 #define days_before_month days_before_month_from_table
 #define days_of_fields days_with_32_bit_year
 #define write_decimal write_decimal_by_pairs
-#define read_decimal read_decimal_in_two_runs
+#define read_number read_number_in_two_runs
 #else
 #error "EPOCHA_PATH must be EPOCHA_PATH_8BIT, EPOCHA_PATH_32BIT, EPOCHA_PATH_32BIT_WIDE or EPOCHA_PATH_64BIT"
 #endif
@@ -290,6 +290,14 @@
 #define EPOCHA_CORE_SHARED_PIECE EPOCHA_CORE_OUT_OF_LINE_FUNCTION
 #else
 #define EPOCHA_CORE_SHARED_PIECE EPOCHA_CORE_FUNCTION
+#endif
+/* A step that the common case skips: out of line on the 64-bit path, so
+ * that the common case saves no registers for it, and part of its caller
+ * elsewhere, where a call costs more than it saves. */
+#if EPOCHA_PATH == EPOCHA_PATH_64BIT
+#define EPOCHA_CORE_RARE_STEP EPOCHA_CORE_OUT_OF_LINE_FUNCTION
+#else
+#define EPOCHA_CORE_RARE_STEP EPOCHA_CORE_FUNCTION
 #endif
 
 /*

@@ -76,7 +76,8 @@
 #define read_decimal_in_two_runs epocha_core_read_decimal_in_two_runs
 #define read_hexadecimal epocha_core_read_hexadecimal
 #define read_iso epocha_core_read_iso
-#define read_number epocha_core_read_number
+#define read_number_by_digits epocha_core_read_number_by_digits
+#define read_number_in_two_runs epocha_core_read_number_in_two_runs
 #define remainder_of_week epocha_core_remainder_of_week
 #define seconds_of_time epocha_core_seconds_of_time
 #define sign_extended epocha_core_sign_extended
@@ -116,7 +117,7 @@
 #undef days_of_fields
 #undef put_two_digits
 #undef write_decimal
-#undef read_decimal
+#undef read_number
 #if !defined(__cplusplus)
 #undef bounded_length
 #undef count_of_any_fields
@@ -179,7 +180,8 @@
 #undef read_decimal_in_two_runs
 #undef read_hexadecimal
 #undef read_iso
-#undef read_number
+#undef read_number_by_digits
+#undef read_number_in_two_runs
 #undef remainder_of_week
 #undef seconds_of_time
 #undef sign_extended

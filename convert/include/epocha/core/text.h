@@ -227,7 +227,7 @@ EPOCHA_CORE_FUNCTION value8 hex_digit_value(char c) {
     return letter < 6U ? (value8)(letter + 10U) : 16U;
 }
 
-/* The number that the digits s[at, length) read as, each kind of number
+/* The number that the digits from s to end read as, each kind of number
  * text its own way: the value gathered in unsigned arithmetic, never past
  * the limit, and the sign applied last, or 0 where the digits do not read. */
 
@@ -237,14 +237,12 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int32_t with_sign(uint32_t u, value8 neg
 }
 
 /* Hexadecimal: at most 8 significant digits, leading zeros skipped, as a
- * 32-bit pattern; out of line, as decimal is the common text, so that it
- * saves no registers for this one. */
-EPOCHA_CORE_OUT_OF_LINE_FUNCTION int32_t read_hexadecimal(char const* s, size_t at, size_t length,
-                                                          value8 negative) {
+ * 32-bit pattern; decimal is the common text. */
+EPOCHA_CORE_RARE_STEP int32_t read_hexadecimal(char const* s, char const* end, value8 negative) {
     uint32_t value = 0;
     value8 significant = 0;
-    for (; at < length; ++at) {
-        value8 const d = hex_digit_value(s[at]);
+    while (s != end) {
+        value8 const d = hex_digit_value(*s++);
         if (d >= 16U || significant == 8) return 0;
         if (value == 0 && d == 0) continue; /* leading zero */
         ++significant;
@@ -284,7 +282,7 @@ EPOCHA_CORE_FUNCTION uint32_t five_digits(char const* p, uint32_t* invalid) {
     return d0 * 10000U + d1 * 1000U + d2 * 100U + d3 * 10U + d4;
 }
 
-/* Decimal, read_decimal: leading zeros skipped, the magnitude at most 2^31
+/* Decimal: leading zeros skipped, the magnitude at most 2^31
  * - 1, or 2^31 where `negative`. At most ten digits are significant: 10^10
  * is past every 32-bit value. */
 
@@ -316,21 +314,21 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int32_t read_decimal_in_two_runs(char co
 }
 
 /* and digit by digit, where a product takes longer than a step. */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int32_t read_decimal_by_digits(char const* s, size_t at,
-                                                                       size_t length, value8 negative) {
-    while (at < length && s[at] == '0') ++at; /* leading zeros */
-    size_t const significant = length - at;
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int32_t read_decimal_by_digits(char const* s, char const* end,
+                                                                       value8 negative) {
+    while (s != end && *s == '0') ++s; /* leading zeros */
+    size_t const significant = (size_t)(end - s);
     if (significant > 10) return 0;
     uint32_t value = 0;
-    for (size_t k = at; k < length; ++k) {
-        value8 const d = decimal_digit_value(s[k]);
+    while (s != end) {
+        value8 const d = decimal_digit_value(*s++);
         if (d > 9U) return 0;
         value = value * 10U + d;
     }
     /* Of ten digits, a first digit of 3 or more makes 3 * 10^9 or more, out
      * of range whether it wrapped or not; the others are below 2^32, and
      * exact. */
-    if (value > UINT32_C(2147483647) + negative || (significant == 10 && s[at] > '2')) return 0;
+    if (value > UINT32_C(2147483647) + negative || (significant == 10 && *(end - 10) > '2')) return 0;
     return with_sign(value, negative);
 }
 
@@ -339,16 +337,30 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int32_t read_decimal_by_digits(char cons
  * decimal digits or "$" and hexadecimal digits, running to the end.
  * Decimal must fit the signed 32-bit range after the sign; hexadecimal
  * takes at most 32 significant bits as a two's-complement pattern, which a
- * "-" then negates. Any other text reads as 0. */
-EPOCHA_CORE_FUNCTION int32_t read_number(char const* s, size_t length) {
+ * "-" then negates. Any other text reads as 0: read_number. "$" alone
+ * reads as 0 in read_hexadecimal, as text without a digit does. */
+
+/* Through the text by index, and decimal in two runs; */
+EPOCHA_CORE_FUNCTION int32_t read_number_in_two_runs(char const* s, size_t length) {
     size_t at = 0;
     while (at < length && s[at] == ' ') ++at;
     value8 negative = 0;
     if (at < length && (s[at] == '+' || s[at] == '-')) negative = s[at++] == '-';
-    /* "$" alone reads as 0 there, as text without a digit does. */
-    if (at < length && s[at] == '$') return read_hexadecimal(s, at + 1, length, negative);
+    if (at < length && s[at] == '$') return read_hexadecimal(s + at + 1, s + length, negative);
     if (at == length) return 0; /* no digit at all */
-    return read_decimal(s, at, length, negative);
+    return read_decimal_in_two_runs(s, at, length, negative);
+}
+
+/* and by pointer, and decimal digit by digit. */
+EPOCHA_CORE_FUNCTION int32_t read_number_by_digits(char const* s, size_t length) {
+    if (length == 0) return 0;
+    char const* const end = s + length;
+    while (s != end && *s == ' ') ++s;
+    value8 negative = 0;
+    if (s != end && (*s == '+' || *s == '-')) negative = *s++ == '-';
+    if (s != end && *s == '$') return read_hexadecimal(s + 1, end, negative);
+    if (s == end) return 0; /* no digit at all */
+    return read_decimal_by_digits(s, end, negative);
 }
 
 /* The value of the two decimal digits at p, or 100 where either is no
