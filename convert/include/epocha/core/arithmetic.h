@@ -96,7 +96,8 @@
 #if EPOCHA_PATH == EPOCHA_PATH_8BIT
 #define multiply_high multiply_high_by_halves
 #define multiply_high_bounded multiply_high_by_bounded_halves
-#define split_from split_by_bytes
+#define split_signed split_signed_by_bytes
+#define split_unsigned split_unsigned_by_bytes
 #define march_year_of_day march_year_by_steps
 #define time_of_day time_of_day_by_sixteenths
 #define days_before_month days_before_month_by_formula
@@ -106,7 +107,8 @@
 #elif EPOCHA_PATH == EPOCHA_PATH_32BIT
 #define multiply_high multiply_high_by_halves
 #define multiply_high_bounded multiply_high_by_bounded_halves
-#define split_from split_by_product
+#define split_signed split_signed_by_product
+#define split_unsigned split_unsigned_by_product
 #define march_year_of_day march_year_by_two_products
 #define time_of_day time_of_day_by_seconds
 #define days_before_month days_before_month_from_table
@@ -116,7 +118,8 @@
 #elif EPOCHA_PATH == EPOCHA_PATH_32BIT_WIDE
 #define multiply_high multiply_high_in_64_bits
 #define multiply_high_bounded multiply_high_in_64_bits
-#define split_from split_by_product
+#define split_signed split_signed_by_product
+#define split_unsigned split_unsigned_by_product
 #define march_year_of_day march_year_by_one_product
 #define time_of_day time_of_day_by_seconds
 #define days_before_month days_before_month_from_table
@@ -126,7 +129,8 @@
 #elif EPOCHA_PATH == EPOCHA_PATH_64BIT
 #define multiply_high multiply_high_in_64_bits
 #define multiply_high_bounded multiply_high_in_64_bits
-#define split_from split_by_product
+#define split_signed split_signed_by_product
+#define split_unsigned split_unsigned_by_product
 #define march_year_of_day march_year_by_one_product
 #define time_of_day time_of_day_by_seconds
 #define days_before_month days_before_month_from_table

@@ -36,8 +36,10 @@
 /* 86400 = 2^7 * 675: a count moved on to 1900-03-01 needs 33 bits, so its
  * low 7 bits are set aside and the 128-second steps are counted. */
 #define EPOCHA_CORE_STEPS_PER_DAY 675U
-/* The steps from 1900-03-01 to the count -2^31, 1901-12-13 20:45:52. */
+/* The steps from 1900-03-01 to the count -2^31, 1901-12-13 20:45:52, and
+ * to 1970-01-01. */
 #define EPOCHA_CORE_STEPS_TO_START UINT32_C(440684)
+#define EPOCHA_CORE_STEPS_TO_1970 UINT32_C(17217900)
 /* The last step of the range, that of 2^31 - 1, and its day. */
 #define EPOCHA_CORE_LAST_STEP UINT32_C(33995115)
 #define EPOCHA_CORE_LAST_DAY 50363U
@@ -52,8 +54,10 @@
 
 EPOCHA_CORE_BEGIN
 
-EPOCHA_CORE_ASSERT(steps_to_start, EPOCHA_CORE_STEPS_TO_START + (UINT32_C(1) << 24) ==
-                                       EPOCHA_CORE_DAYS_TO_1970 * (uint32_t)EPOCHA_CORE_STEPS_PER_DAY);
+EPOCHA_CORE_ASSERT(steps_to_start,
+                   EPOCHA_CORE_STEPS_TO_START + (UINT32_C(1) << 24) == EPOCHA_CORE_STEPS_TO_1970 &&
+                       EPOCHA_CORE_STEPS_TO_1970 ==
+                           EPOCHA_CORE_DAYS_TO_1970 * (uint32_t)EPOCHA_CORE_STEPS_PER_DAY);
 EPOCHA_CORE_ASSERT(last_step,
                    EPOCHA_CORE_STEPS_TO_START + (UINT32_C(0xFFFFFFFF) >> 7) == EPOCHA_CORE_LAST_STEP &&
                        EPOCHA_CORE_LAST_STEP / EPOCHA_CORE_STEPS_PER_DAY == EPOCHA_CORE_LAST_DAY);
@@ -100,35 +104,42 @@ typedef struct split_count {
     value8 low;    /* [0, 127]: seconds after them */
 } split_count;
 
-/* The day that holds a count, floored, and the steps and seconds into it,
- * split_from: from_start is the count's seconds from its range's start,
- * and steps_to_start the 128-second steps from the day 0 of the range to
- * that start, EPOCHA_CORE_STEPS_TO_START or
- * EPOCHA_CORE_UNSIGNED_STEPS_TO_START. */
+/* The day that holds a count, floored, and the steps and seconds into it:
+ * split_signed of a signed count, its day counted from 1900-03-01, and
+ * split_unsigned of an unsigned one, from 1968-03-01. */
 
-/* The day as the steps times 50903317 / 2^35, the 35 split as the high
- * word of the product and 3 more. */
+/* From the count's 128-second steps from day 0 and its seconds after them,
+ * the day as the steps times 50903317 / 2^35, the 35 split as the high
+ * word of the product and 3 more; */
 EPOCHA_CORE_EXACT_QUOTIENT(day_of_steps, 675U, EPOCHA_CORE_UNSIGNED_LAST_STEP, 50903317U, 35, 64);
 EPOCHA_CORE_ASSERT(day_of_steps_bounded,
                    (EPOCHA_CORE_UNSIGNED_LAST_STEP >> 16) + (50903317U >> 16) + 1U <= 0x10000U);
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void split_by_product(uint32_t from_start, uint32_t steps_to_start,
-                                                              split_count* out) {
-    uint32_t const steps = (from_start >> 7) + steps_to_start; /* [440684, 34007356] */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void split_steps(uint32_t steps, uint32_t low, split_count* out) {
     value16 const day = (value16)(multiply_high_bounded(steps, 50903317U) >> 3);
     out->day = day;
     out->steps = (value16)(steps - day * EPOCHA_CORE_STEPS_PER_DAY);
-    out->low = (value8)(from_start & 127U);
+    out->low = (value8)(low & 127U);
+}
+/* the steps of a signed count by one arithmetic shift, floor(t / 128)
+ * moved on by the steps from 1900-03-01 to 1970-01-01; */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void split_signed_by_product(int32_t t, split_count* out) {
+    uint32_t const steps = (uint32_t)(t >> 7) + EPOCHA_CORE_STEPS_TO_1970; /* [440684, 33995115] */
+    split_steps(steps, (uint32_t)t, out);
+}
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void split_unsigned_by_product(uint32_t t, split_count* out) {
+    split_steps((t >> 7) + EPOCHA_CORE_UNSIGNED_STEPS_TO_START, t, out); /* [452925, 34007356] */
 }
 
-/* The same from whole bytes of from_start and shifts by one, where an
- * 8-bit processor shifts 32 bits by 7 or 10 one bit at a time. The steps,
- * (from_start >> 7) + steps_to_start, are needed only as their value over
- * 2^10 (`top`, at most 1 short: the carry out of the low 10 bits is left
- * out) and their low 16 bits. top times 1024 / 675, as top + top * 33884 /
- * 2^16 rounded down, is at most 3 short of the day, for either range's
- * start (proven for every top), so the steps left over are below 4 *
- * 675 and fit 16 bits: their low 16 bits are all of them, and two
- * conditional steps of 2 and of 1 day take them below 675. */
+/* and from whole bytes of the count's seconds from its range's start,
+ * from_start, and shifts by one, where an 8-bit processor shifts 32 bits
+ * by 7 or 10 one bit at a time; steps_to_start are the steps from day 0
+ * to that start. The steps, (from_start >> 7) + steps_to_start, are needed
+ * only as their value over 2^10 (`top`, at most 1 short: the carry out of
+ * the low 10 bits is left out) and their low 16 bits. top times 1024 /
+ * 675, as top + top * 33884 / 2^16 rounded down, is at most 3 short of the
+ * day, for either range's start (proven for every top), so the steps left
+ * over are below 4 * 675 and fit 16 bits: their low 16 bits are all of
+ * them, and two conditional steps of 2 and of 1 day take them below 675. */
 EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION value16 day_estimate_of_top(value16 top) {
     return (value16)(top + product16_high(top, 33884U));
 }
@@ -151,6 +162,12 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void split_by_bytes(uint32_t from_start,
     out->day = day;
     out->steps = rest;
     out->low = (value8)(from_start & 127U);
+}
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void split_signed_by_bytes(int32_t t, split_count* out) {
+    split_by_bytes((uint32_t)t ^ UINT32_C(0x80000000), EPOCHA_CORE_STEPS_TO_START, out); /* t + 2^31 */
+}
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void split_unsigned_by_bytes(uint32_t t, split_count* out) {
+    split_by_bytes(t, EPOCHA_CORE_UNSIGNED_STEPS_TO_START, out);
 }
 
 typedef struct date {
@@ -341,7 +358,7 @@ typedef struct day_facts {
 EPOCHA_CORE_SHARED_STEP void unpack_with_facts(int32_t t, fields* out, day_facts* facts) {
     split_count s = {0, 0, 0};
     date d = {0, 0, 0, 0};
-    split_from((uint32_t)t ^ UINT32_C(0x80000000), EPOCHA_CORE_STEPS_TO_START, &s); /* t + 2^31 */
+    split_signed(t, &s);
     date_of_day(s.day, 1900U, &d);
     facts->day = s.day;
     facts->march_day = d.march_day;
@@ -362,7 +379,7 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void unpack(int32_t t, fields* out) {
 EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void unpack_unsigned(uint32_t t, fields* out) {
     split_count s = {0, 0, 0};
     date d = {0, 0, 0, 0};
-    split_from(t, EPOCHA_CORE_UNSIGNED_STEPS_TO_START, &s);
+    split_unsigned(t, &s);
     s.day = (value16)(s.day + (value16)(s.day >= EPOCHA_CORE_DAY_OF_2100_03_01)); /* [671, 50382] */
     date_of_day(s.day, 1968U, &d);
     fields_of(&s, &d, out);

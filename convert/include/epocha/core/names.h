@@ -82,7 +82,11 @@
 #define seconds_of_time epocha_core_seconds_of_time
 #define sign_extended epocha_core_sign_extended
 #define split_by_bytes epocha_core_split_by_bytes
-#define split_by_product epocha_core_split_by_product
+#define split_signed_by_bytes epocha_core_split_signed_by_bytes
+#define split_signed_by_product epocha_core_split_signed_by_product
+#define split_steps epocha_core_split_steps
+#define split_unsigned_by_bytes epocha_core_split_unsigned_by_bytes
+#define split_unsigned_by_product epocha_core_split_unsigned_by_product
 #define split_count epocha_core_split_count
 #define time_of_day_by_seconds epocha_core_time_of_day_by_seconds
 #define time_of_day_by_sixteenths epocha_core_time_of_day_by_sixteenths
@@ -109,7 +113,8 @@
 #undef EPOCHA_CORE_NAMES_TAKEN
 #undef multiply_high
 #undef multiply_high_bounded
-#undef split_from
+#undef split_signed
+#undef split_unsigned
 #undef march_year_of_day
 #undef month_of_march_day
 #undef time_of_day
@@ -186,7 +191,11 @@
 #undef seconds_of_time
 #undef sign_extended
 #undef split_by_bytes
-#undef split_by_product
+#undef split_signed_by_bytes
+#undef split_signed_by_product
+#undef split_steps
+#undef split_unsigned_by_bytes
+#undef split_unsigned_by_product
 #undef split_count
 #undef time_of_day_by_seconds
 #undef time_of_day_by_sixteenths
