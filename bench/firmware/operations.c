@@ -26,6 +26,8 @@
  * arguments it sees (noipa), so that each call is the call a user makes. */
 #if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 8
 #define WRAPPER __attribute__((noipa))
+#elif defined(__clang__)
+#define WRAPPER __attribute__((noinline))
 #else
 #define WRAPPER __attribute__((noinline, noclone))
 #endif

@@ -15,7 +15,13 @@
 
 #include "firmware.h"
 
+/* noclone is GCC's: clang makes no copies of a function for the arguments
+   it sees. */
+#if defined(__clang__)
+#define WRAPPER __attribute__((noinline))
+#else
 #define WRAPPER __attribute__((noinline, noclone))
+#endif
 
 #if !defined(EPOCHA_FIRMWARE_BASELINE)
 WRAPPER epocha_time_fields operation_unpack_time(int32_t t) {
