@@ -1,22 +1,24 @@
 /* SPDX-License-Identifier: MIT */
 /*
  * The helpers of the MSP430 EABI that clang calls on a core without a
- * hardware multiplier, which Debian has no library of: the products of 16,
- * 32 and 64 bits, the shifts of 32 bits by a count in a register, and the
- * quotients and remainders of 16 and 32 bits. Shift-and-add and
- * shift-and-subtract loops, one bit a step, as such a library's are:
+ * hardware multiplier, which Debian has no library of, as far as the test
+ * firmware and the benchmarks need them: the products of 16, 32 and 64
+ * bits, the logical shift right of 32 bits by a count in a register, and
+ * the quotients and remainders of 16 bits and the unsigned ones of 32
+ * bits. Shift-and-add and shift-and-subtract loops, one bit a step, as
+ * such a library's are:
  *
  * - a product adds the multiplicand for each set bit of the multiplier,
  *   the smaller of the two operands, and stops once no bit of it is left;
  * - a quotient takes one bit a step from the top, 16 or 32 steps (16 where
  *   both 32-bit operands fit 16 bits), keeping rest < d; where the shift
  *   carries a bit out of the rest, the rest it stands for is above d and
- *   the subtraction, which wraps, gives the new one; signed forms truncate
- *   toward zero, the remainder with the dividend's sign.
+ *   the subtraction, which wraps, gives the new one; the signed forms
+ *   truncate toward zero, the remainder with the dividend's sign.
  *
- * The library calls only the products (the checks that read the firmware
- * prove it), so the benchmarks' cycles include them; the quotients are for
- * the checker's and the benchmarks' own code. They are in assembly because
+ * Of these the library is to call only the products, as the checks that
+ * read the firmware hold it to, so the benchmarks' cycles include them;
+ * the rest are for the checker's and the benchmarks' own code. They are in assembly because
  * clang shifts a 32-bit value one bit at a time through 16-bit halves,
  * some 12 instructions a bit, where rrc and rlc take two.
  *
@@ -174,22 +176,6 @@ __asm__(
     "    ret\n"
     ".size __mspabi_mpyll, . - __mspabi_mpyll\n");
 
-/* R13:R12 shifted by R14, [0, 31]. */
-__asm__(
-    ".section .text.__mspabi_slll, \"ax\", @progbits\n"
-    ".global __mspabi_slll\n"
-    ".p2align 1\n"
-    ".type __mspabi_slll, @function\n"
-    "__mspabi_slll:\n"
-    "1:  tst r14\n"
-    "    jz 2f\n"
-    "    rla r12\n"
-    "    rlc r13\n"
-    "    dec r14\n"
-    "    jmp 1b\n"
-    "2:  ret\n"
-    ".size __mspabi_slll, . - __mspabi_slll\n");
-
 __asm__(
     ".section .text.__mspabi_srll, \"ax\", @progbits\n"
     ".global __mspabi_srll\n"
@@ -205,21 +191,6 @@ __asm__(
     "    jmp 1b\n"
     "2:  ret\n"
     ".size __mspabi_srll, . - __mspabi_srll\n");
-
-__asm__(
-    ".section .text.__mspabi_sral, \"ax\", @progbits\n"
-    ".global __mspabi_sral\n"
-    ".p2align 1\n"
-    ".type __mspabi_sral, @function\n"
-    "__mspabi_sral:\n"
-    "1:  tst r14\n"
-    "    jz 2f\n"
-    "    rra r13\n"
-    "    rrc r12\n"
-    "    dec r14\n"
-    "    jmp 1b\n"
-    "2:  ret\n"
-    ".size __mspabi_sral, . - __mspabi_sral\n");
 
 /* R12 / R13, unsigned: the quotient in R12, the remainder in R14;
    changes R15. R12 takes the quotient's bits in as the dividend's go
@@ -385,67 +356,3 @@ __asm__(
     "    mov r15, r13\n"
     "    ret\n"
     ".size __mspabi_remul, . - __mspabi_remul\n");
-
-__asm__(
-    ".section .text.__mspabi_divli, \"ax\", @progbits\n"
-    ".global __mspabi_divli\n"
-    ".p2align 1\n"
-    ".type __mspabi_divli, @function\n"
-    "__mspabi_divli:\n"
-    "    push r10\n"
-    "    mov r13, r10\n"
-    "    xor r15, r10\n"
-    "    call #firmware_magnitudes32\n"
-    "    call #firmware_udivmod32\n"
-    "    tst r10\n"
-    "    jge 1f\n"
-    "    inv r12\n"
-    "    inv r13\n"
-    "    inc r12\n"
-    "    adc r13\n"
-    "1:  pop r10\n"
-    "    ret\n"
-    ".size __mspabi_divli, . - __mspabi_divli\n");
-
-__asm__(
-    ".section .text.__mspabi_remli, \"ax\", @progbits\n"
-    ".global __mspabi_remli\n"
-    ".p2align 1\n"
-    ".type __mspabi_remli, @function\n"
-    "__mspabi_remli:\n"
-    "    push r10\n"
-    "    mov r13, r10\n"
-    "    call #firmware_magnitudes32\n"
-    "    call #firmware_udivmod32\n"
-    "    mov r14, r12\n"
-    "    mov r15, r13\n"
-    "    tst r10\n"
-    "    jge 1f\n"
-    "    inv r12\n"
-    "    inv r13\n"
-    "    inc r12\n"
-    "    adc r13\n"
-    "1:  pop r10\n"
-    "    ret\n"
-    ".size __mspabi_remli, . - __mspabi_remli\n");
-
-/* R13:R12 and R15:R14 made non-negative. */
-__asm__(
-    ".section .text.firmware_magnitudes32, \"ax\", @progbits\n"
-    ".p2align 1\n"
-    ".type firmware_magnitudes32, @function\n"
-    "firmware_magnitudes32:\n"
-    "    tst r13\n"
-    "    jge 1f\n"
-    "    inv r12\n"
-    "    inv r13\n"
-    "    inc r12\n"
-    "    adc r13\n"
-    "1:  tst r15\n"
-    "    jge 2f\n"
-    "    inv r14\n"
-    "    inv r15\n"
-    "    inc r14\n"
-    "    adc r15\n"
-    "2:  ret\n"
-    ".size firmware_magnitudes32, . - firmware_magnitudes32\n");
