@@ -22,9 +22,12 @@ SECTIONS
     .init_array : { *(.init_array .init_array.* .ctors .ctors.*) } > FLASH
     ASSERT(SIZEOF(.init_array) == 0, "the firmware must have no static constructors")
 
+    /* Objects by their alignment, widest first, so that no order of them
+       leaves a gap: a firmware's RAM is the sum of its objects, whichever
+       it refers to first. */
     .data : {
         firmware_data_start = .;
-        *(.data .data.*)
+        *(SORT_BY_ALIGNMENT(.data .data.*))
         . = ALIGN(2);
         firmware_data_end = .;
     } > RAM AT > FLASH
@@ -32,7 +35,7 @@ SECTIONS
 
     .bss (NOLOAD) : {
         firmware_bss_start = .;
-        *(.bss .bss.* COMMON)
+        *(SORT_BY_ALIGNMENT(.bss .bss.*) COMMON)
         . = ALIGN(2);
         firmware_bss_end = .;
     } > RAM
