@@ -7,14 +7,22 @@
 # then the instructions and cycles the simulator counted from reset (its
 # tracer), and exits with the firmware's exit status.
 #
-#   mspdebug_run.sh FIRMWARE
+#   mspdebug_run.sh [--timer] FIRMWARE
 #
-# MSPDEBUG is the mspdebug to run (mspdebug unless given). mspdebug takes
-# its commands as arguments, run one after another; its own exit status
-# says nothing of the firmware's.
+# --timer adds Timer_A at its usual addresses (mspdebug's simio timer),
+# which the benchmarks' firmware reads to count the cycles of each call;
+# the simulator runs some 15% slower with it. MSPDEBUG is the mspdebug to
+# run (mspdebug unless given). mspdebug takes its commands as arguments,
+# run one after another; its own exit status says nothing of the
+# firmware's.
 set -euo pipefail
 
 mspdebug=${MSPDEBUG:-mspdebug}
+devices=("simio add tracer clock")
+if [[ ${1:-} == --timer ]]; then
+    devices+=("simio add timer timer_a")
+    shift
+fi
 firmware=$1
 [[ $firmware != *[[:space:]]* ]] || { echo "mspdebug_run.sh: no spaces in the firmware's path: $firmware" >&2; exit 2; }
 
@@ -23,7 +31,7 @@ firmware=$1
 report_size=262
 stops=64
 
-commands=("prog $firmware" "simio add tracer clock" "setbreak firmware_stop")
+commands=("prog $firmware" "${devices[@]}" "setbreak firmware_stop")
 for ((k = 0; k < stops; ++k)); do commands+=("run" "md firmware_report $report_size" "simio info clock"); done
 
 log=$(mktemp)
