@@ -1,42 +1,48 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # What the library costs on each microcontroller, against the C library of
-# the target's toolchain, for both interfaces where the target has a C++
-# library (Cortex-M) and the C interface everywhere:
+# the target's toolchain where it has one, for both interfaces where the
+# target has a C++ library (Cortex-M) and the C interface everywhere:
 #
 #   - flash and RAM that each operation, and the seven or four of them
 #     together, add to an empty firmware (bench/firmware/size_probe.c);
 #   - instructions per call, under an emulator that logs every executed
-#     instruction, or cycles per call on AVR, where the chip counts them
-#     exactly (bench/firmware/measure.c), each less what an empty wrapper
-#     costs; means over 8 counts and their texts.
+#     instruction, or cycles per call on AVR and MSP430, whose simulators
+#     count them exactly (bench/firmware/measure.c), each less what an
+#     empty wrapper costs; means over 8 counts and their texts.
 #
 # The operations and their counterparts are in bench/firmware/operations.h.
 # The firmware is built on the platform layer of the library's own firmware
 # tests (convert/tests/firmware), so that the benchmarks measure on what
 # the tests prove.
 #
-#   bench/firmware.sh [--check] [--library DIR] [TARGET...]
+#   bench/firmware.sh [--check] [--library DIR] [--path PATH] [TARGET...]
 #
 # TARGET is one or more of the targets below (all when none is given).
 # --library measures the library of another tree (DIR/convert/include and
-# DIR/convert/src/unix_time.c), such as an earlier release. The
-# tables are Markdown. With --check, fails when on any target an operation
+# DIR/convert/src/unix_time.c), such as an earlier release. --path forces
+# the core's arithmetic path, 8bit, 32bit, 32bit-wide or 64bit, as the
+# build option EPOCHA_PATH does. The tables are Markdown. With --check, fails when on any target an operation
 # of either interface takes as many instructions (cycles) as its
 # counterpart or more, at any count on AVR; the four operations with a
 # counterpart (unpack_time, pack_time, format_time, text_to_long) take as
 # much flash as the four counterparts or more; a firmware of ours adds RAM;
-# or an operation goes past the budget below.
+# or an operation goes past the budget below. A target without a C library
+# has no counterparts, and is checked for RAM and its budgets alone.
 #
 # A target is one function, target_<name>, that sets:
 #   description  what the target is, for the tables
 #   cc, cxx      the C and the C++ compiler with the target's flags (cxx
 #                empty where the target has no C++ library)
+#   ld           the linker, where the compiler's driver cannot link (it
+#                links where this is empty)
 #   link         what a firmware links besides its objects
 #   platform     the platform layer's sources in convert/tests/firmware
 #   run          the command that runs FIRMWARE
-#   counting     "instructions" (the emulator's log) or "cycles" (AVR)
-#   libc         the C library's name
+#   counting     "instructions" (the emulator's log) or "cycles" (AVR,
+#                MSP430)
+#   libc         the C library's name, empty where the target has none
+#                (built with BENCH_NO_LIBC: no counterparts)
 #   tools        the binutils prefix (nm, readelf, objdump)
 # shellcheck disable=SC2034  # the target functions set what the script reads
 set -euo pipefail
@@ -55,6 +61,14 @@ if [[ ${1:-} == --check ]]; then
 fi
 if [[ ${1:-} == --library ]]; then
     library=$(cd "$2" && pwd)
+    shift 2
+fi
+# The core's arithmetic path, as convert/CMakeLists.txt numbers them.
+forced_path=()
+if [[ ${1:-} == --path ]]; then
+    declare -A path_value=([8bit]=1 [32bit]=2 [32bit-wide]=3 [64bit]=4)
+    [[ -n ${path_value[${2:-}]:-} ]] || { echo "no arithmetic path '${2:-}': 8bit, 32bit, 32bit-wide or 64bit" >&2; exit 2; }
+    forced_path=(-DEPOCHA_PATH="${path_value[$2]}")
     shift 2
 fi
 include=$library/convert/include
@@ -144,13 +158,31 @@ target_avr() {
     libc_version=(avr/version.h __AVR_LIBC_VERSION_STRING__)
     tools=avr-
     description="ATmega328P, 16 MHz (simavr)"
+    # avr-libc's time_t starts at 2000 (bench/firmware/measure.c).
+    measured_counts=(946684800 951782400 1000000000 1246684800 1500000000 1700000000 2000000000 2147483647)
 }
 
-all_targets=(m0 m4 avr rv32imac rv32ec lx106)
+# clang links only through msp430-elf-ld, which Debian lacks: ld.lld links.
+# The helpers of the EABI and the string functions are the platform
+# layer's (convert/tests/firmware), and Timer_A counts the cycles.
+target_msp430() {
+    cc="clang-14 --target=msp430 -mmcu=msp430g2955 -ffreestanding -isystem $platform_dir/freestanding"
+    cxx=""
+    ld="ld.lld-14 -m msp430elf"
+    link="--gc-sections -T $platform_dir/msp430.ld"
+    platform="msp430_report.c msp430_helpers.c freestanding/string.c"
+    run="bash $platform_dir/mspdebug_run.sh --timer FIRMWARE"
+    counting=cycles
+    libc=""
+    tools=/usr/lib/llvm-14/bin/llvm-
+    description="MSP430G2955, no hardware multiplier (mspdebug's simulator)"
+}
+
+all_targets=(m0 m4 avr rv32imac rv32ec lx106 msp430)
 
 # The counts that bench/firmware/measure.c measures, for the per-count
-# table of a target that counts cycles (AVR).
-measured_counts=(946684800 951782400 1000000000 1246684800 1500000000 1700000000 2000000000 2147483647)
+# table of a target that counts cycles; AVR has its own.
+whole_range_counts=(-2147483648 -1073741824 -86401 -1 0 951782400 1234567890 2147483647)
 
 # Budgets beyond the counterparts: instructions per call on the Cortex-M
 # cores and flash of the seven operations on the Cortex-M0, for either
@@ -205,32 +237,40 @@ broken() {
 build_firmware() {  # name main defines...
     local name=$1 main=$2
     shift 2
-    local out=$work/$target/$name objects=() source
+    local out=$work/$target/$name objects=() source object
+    local defines=("${no_wide[@]}" "${forced_path[@]}")
+    [[ -n $libc ]] || defines+=(-DBENCH_NO_LIBC)
     mkdir -p "$out"
     # shellcheck disable=SC2086  # the commands are word lists
     for source in $platform; do
-        $cc "${c_flags[@]}" -I"$platform_dir" -c "$platform_dir/$source" -o "$out/${source%.c}.o"
-        objects+=("$out/${source%.c}.o")
+        object=$out/$(basename "${source%.c}").o
+        $cc "${c_flags[@]}" -I"$platform_dir" -c "$platform_dir/$source" -o "$object"
+        objects+=("$object")
     done
     # shellcheck disable=SC2086
-    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "$@" -c "$probes/$main" \
+    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${defines[@]}" "$@" -c "$probes/$main" \
         -o "$out/main.o"
     # shellcheck disable=SC2086
-    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "$@" \
+    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${defines[@]}" "$@" \
         -c "$probes/operations.c" -o "$out/operations.o"
     # shellcheck disable=SC2086
-    $cc "${c_flags[@]}" -I"$include" -c "$library/convert/src/unix_time.c" -o "$out/unix_time.o"
+    $cc "${c_flags[@]}" -I"$include" "${forced_path[@]}" -c "$library/convert/src/unix_time.c" -o "$out/unix_time.o"
     objects+=("$out/main.o" "$out/operations.o" "$out/unix_time.o")
     if [[ -n $cxx ]]; then
         # shellcheck disable=SC2086
-        $cxx "${cxx_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "$@" \
+        $cxx "${cxx_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${defines[@]}" "$@" \
             -c "$probes/operations_cxx.cpp" -o "$out/operations_cxx.o"
         objects+=("$out/operations_cxx.o")
     fi
     # Linked by the C driver: libstdc++ is never on the line, so a C++
     # firmware that needs it does not link.
-    # shellcheck disable=SC2086
-    $cc "${c_flags[@]}" $link "${objects[@]}" -o "$out.elf"
+    if [[ -n $ld ]]; then
+        # shellcheck disable=SC2086
+        $ld $link "${objects[@]}" -o "$out.elf"
+    else
+        # shellcheck disable=SC2086
+        $cc "${c_flags[@]}" $link "${objects[@]}" -o "$out.elf"
+    fi
 }
 
 # "flash ram" of an ELF file: every allocated section with contents is in
@@ -255,8 +295,10 @@ measure_sizes() {
     done
     probe[c_four]=$(printf 'c_%s ' "${four[@]}")
     probe[c_seven]=$(printf 'c_%s ' "${operations[@]}")
-    for operation in "${operations[@]}"; do probe[libc_$operation]=libc_$operation; done
-    probe[libc_four]=$(printf 'libc_%s ' "${four[@]}")
+    if [[ -n $libc ]]; then
+        for operation in "${operations[@]}"; do probe[libc_$operation]=libc_$operation; done
+        probe[libc_four]=$(printf 'libc_%s ' "${four[@]}")
+    fi
     if [[ -n $cxx ]]; then
         for operation in "${operations[@]}" "${wide[@]}"; do probe[cxx_$operation]=cxx_$operation; done
         probe[cxx_four]=$(printf 'cxx_%s ' "${four[@]}")
@@ -384,12 +426,16 @@ net() {
 less_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 
 # The head of a table of ours, in one or both interfaces, beside the C
-# library's counterpart.
+# library's counterpart where there is a C library.
 table_header() {
     local header="| operation | ours, C |" rule="|---|---:|"
     [[ -n $cxx ]] && header+=" ours, C++ |" && rule+="---:|"
-    echo "$header $libc | counterpart |"
-    echo "$rule---:|---|"
+    if [[ -n $libc ]]; then
+        header+=" $libc | counterpart |"
+        rule+="---:|---|"
+    fi
+    echo "$header"
+    echo "$rule"
 }
 
 report_target() {
@@ -398,10 +444,13 @@ report_target() {
     echo "### $description"
     echo
     # The C library's version, from the macro its header defines.
-    local version
-    version=$(echo "#include <${libc_version[0]}>" | $cc -E -dM -x c - |
-        awk -v m="${libc_version[1]}" '$2 == m { gsub(/"/, "", $3); print $3 }')
-    echo "$(${cc%% *} --version | head -n 1), -Os, $libc ${version:-(version unknown)}; the empty firmware itself: $empty_size."
+    local version library_name="no C library"
+    if [[ -n $libc ]]; then
+        version=$(echo "#include <${libc_version[0]}>" | $cc -E -dM -x c - |
+            awk -v m="${libc_version[1]}" '$2 == m { gsub(/"/, "", $3); print $3 }')
+        library_name="$libc ${version:-(version unknown)}"
+    fi
+    echo "$(${cc%% *} --version | head -n 1), -Os, $library_name; the empty firmware itself: $empty_size."
     echo
     local none_sum none_k
     read -r none_sum none_k _ _ <<< "${calls[none]}"
@@ -412,22 +461,24 @@ report_target() {
         [text_to_long]="strtol" [decimal_text]='snprintf "%ld"' [number_text]='snprintf "%10ld"'
         [two_digit_text]='snprintf "%02ld"')
     for operation in "${operations[@]}" "${c_only[@]}"; do
-        local c_cost cxx_cost="" their_cost
+        local c_cost cxx_cost="" their_cost=""
         c_cost=$(net "c_$operation")
         theirs=${counterpart[$operation]}
-        their_cost=$(net "libc_$theirs")
+        [[ -z $libc ]] || their_cost=$(net "libc_$theirs")
         local row="| \`$operation\` | $c_cost |"
         if [[ -n $cxx ]]; then
             if [[ -n ${calls[cxx_$operation]:-} ]]; then cxx_cost=$(net "cxx_$operation"); fi
             row+=" ${cxx_cost:-} |"
         fi
-        row+=" $their_cost | ${names[$theirs]} |"
+        [[ -z $libc ]] || row+=" $their_cost | ${names[$theirs]} |"
         echo "$row"
         for side in c cxx; do
             local cost=$c_cost
             [[ $side == cxx ]] && cost=$cxx_cost
             [[ -n $cost ]] || continue
-            less_than "$cost" "$their_cost" || fail "$target: $side $operation takes $cost $unit, $libc's $their_cost"
+            if [[ -n $libc ]]; then
+                less_than "$cost" "$their_cost" || fail "$target: $side $operation takes $cost $unit, $libc's $their_cost"
+            fi
             local limit=${budget[${target}_$operation]:-}
             if [[ $side == c && -n ${c_budget[${target}_$operation]:-} ]]; then
                 limit=${c_budget[${target}_$operation]}
@@ -435,7 +486,7 @@ report_target() {
             if [[ -n $limit ]] && ! awk -v a="$cost" -v b="$limit" 'BEGIN { exit !(a <= b) }'; then
                 fail "$target: $side $operation takes $cost $unit, past its budget of $limit"
             fi
-            if [[ $counting == cycles ]]; then
+            if [[ $counting == cycles && -n $libc ]]; then
                 local ours_each theirs_each k
                 read -ra ours_each <<< "${per_count[${side}_$operation]}"
                 read -ra theirs_each <<< "${per_count[libc_$theirs]}"
@@ -449,7 +500,7 @@ report_target() {
     if [[ $counting == cycles ]]; then
         # Where the chip counts cycles exactly, each count's, ours and theirs.
         echo
-        echo "Per count, ours / $libc's:"
+        if [[ -n $libc ]]; then echo "Per count, ours / $libc's:"; else echo "Per count:"; fi
         echo
         local header="| count |" rule="|---:|"
         for operation in "${four[@]}"; do
@@ -464,8 +515,12 @@ report_target() {
             for operation in "${four[@]}"; do
                 local ours_each theirs_each
                 read -ra ours_each <<< "${per_count[c_$operation]}"
-                read -ra theirs_each <<< "${per_count[libc_${counterpart[$operation]}]}"
-                row+=" $((ours_each[k] - none_sum / none_k)) / $((theirs_each[k] - none_sum / none_k)) |"
+                row+=" $((ours_each[k] - none_sum / none_k))"
+                if [[ -n $libc ]]; then
+                    read -ra theirs_each <<< "${per_count[libc_${counterpart[$operation]}]}"
+                    row+=" / $((theirs_each[k] - none_sum / none_k))"
+                fi
+                row+=" |"
             done
             echo "$row"
         done
@@ -484,7 +539,9 @@ report_target() {
         if [[ -n $cxx ]]; then
             if [[ -n ${probe_flash[cxx_$operation]:-} ]]; then row+=" $(size_of "cxx_$operation") |"; else row+=" |"; fi
         fi
-        if [[ $operation == four ]]; then
+        if [[ -z $libc ]]; then
+            : # no counterpart column
+        elif [[ $operation == four ]]; then
             their=libc_four
             row+=" $(size_of libc_four) | those four |"
         elif [[ $operation != seven ]]; then
@@ -501,13 +558,18 @@ report_target() {
     # a division or a wide product costs there.
     helpers_in() {
         "${tools}nm" "$work/$target/probe_$1.elf" |
-            awk '$3 ~ /^__(aeabi_[a-z0-9]*|[a-z0-9_]*(mul|div|mod|save|restore)[a-z0-9_]*)$/ { print $3 }' | sort -u
+            awk '$3 ~ /^__(aeabi_[a-z0-9]*|mspabi_[a-z0-9_]*|[a-z0-9_]*(mul|div|mod|save|restore)[a-z0-9_]*)$/ { print $3 }' |
+            sort -u
     }
     helpers_of() { comm -23 <(helpers_in "$1") <(helpers_in empty) | paste -sd' ' -; }
     local ours_helpers theirs_helpers
     ours_helpers=$(helpers_of c_four)
-    theirs_helpers=$(helpers_of libc_four)
-    echo "The compiler's helpers in our four together: ${ours_helpers:-none}; in $libc's four: ${theirs_helpers:-none}."
+    if [[ -n $libc ]]; then
+        theirs_helpers=$(helpers_of libc_four)
+        echo "The compiler's helpers in our four together: ${ours_helpers:-none}; in $libc's four: ${theirs_helpers:-none}."
+    else
+        echo "The compiler's helpers in our four together: ${ours_helpers:-none}."
+    fi
     echo
     for side in c cxx; do
         [[ -n ${probe_flash[${side}_four]:-} ]] || continue
@@ -515,8 +577,10 @@ report_target() {
         for name in "${!probe_ram[@]}"; do
             [[ $name == ${side}_* ]] && ((probe_ram[$name] > 0)) && fail "$target: $name adds ${probe_ram[$name]} bytes of RAM"
         done
-        ((probe_flash[${side}_four] < probe_flash[libc_four])) ||
-            fail "$target: $side's four take ${probe_flash[${side}_four]} bytes of flash, $libc's ${probe_flash[libc_four]}"
+        if [[ -n $libc ]]; then
+            ((probe_flash[${side}_four] < probe_flash[libc_four])) ||
+                fail "$target: $side's four take ${probe_flash[${side}_four]} bytes of flash, $libc's ${probe_flash[libc_four]}"
+        fi
         local limit=${flash_budget[$target]:-}
         if [[ -n $limit ]] && ((probe_flash[${side}_seven] > limit)); then
             fail "$target: $side's seven take ${probe_flash[${side}_seven]} bytes of flash, past the budget of $limit"
@@ -546,7 +610,7 @@ report_wide() {
         fi
         local row="| \`$operation\` | ${cost[c]} |"
         [[ -n $cxx ]] && row+=" ${cost[cxx]} |"
-        row+=" $their_cost | $their_name |"
+        [[ -z $libc ]] || row+=" $their_cost | $their_name |"
         echo "$row"
         local side
         for side in c cxx; do
@@ -574,7 +638,7 @@ report_wide() {
         [[ -n $cxx ]] && row+=" ${probe_flash[cxx_$operation]} |"
         if [[ -n $theirs ]]; then
             row+=" ${probe_flash[libc_$theirs]} | ${names[$theirs]} |"
-        else
+        elif [[ -n $libc ]]; then
             row+=" | |"
         fi
         echo "$row"
@@ -591,17 +655,22 @@ targets=("$@")
 ((${#targets[@]} > 0)) || targets=("${all_targets[@]}")
 for target in "${targets[@]}"; do
     declare -F "target_$target" > /dev/null || { echo "no target $target: ${all_targets[*]}" >&2; exit 2; }
+    ld=""
+    measured_counts=("${whole_range_counts[@]}")
     "target_$target"
     case $libc in
         newlib-nano) pack_name="mktime" ;;
         avr-libc) pack_name="mk_gmtime" ;;
         *) pack_name="timegm" ;;
     esac
-    declare -A wide_counterpart=([unpack_time_unsigned]=unpack_time [pack_time_unsigned]=pack_time)
+    declare -A wide_counterpart=()
     # avr-libc's time_t has 32 bits, and it has no strptime; the LX106's
     # picolibc has a strftime and a strptime that do not link (operations.h).
-    [[ $target == lx106 ]] || wide_counterpart+=([iso_text]=iso_text)
-    if [[ $libc != avr-libc ]]; then
+    if [[ -n $libc ]]; then
+        wide_counterpart=([unpack_time_unsigned]=unpack_time [pack_time_unsigned]=pack_time)
+        [[ $target == lx106 ]] || wide_counterpart+=([iso_text]=iso_text)
+    fi
+    if [[ -n $libc && $libc != avr-libc ]]; then
         wide_counterpart+=([unpack_time64]=unpack_time [pack_time64]=pack_time)
         [[ $target == lx106 ]] || wide_counterpart+=([read_iso_time]=read_iso_time)
     fi

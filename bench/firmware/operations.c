@@ -1,8 +1,9 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * The wrappers of operations.h for the C interface and the C library. A
- * build with BENCH_PROBE_<side>_<operation> defined (size probes) has only
- * those wrappers; one with BENCH_ALL has all of them.
+ * The wrappers of operations.h for the C interface and the C library (none
+ * of the C library's with BENCH_NO_LIBC). A build with
+ * BENCH_PROBE_<side>_<operation> defined (size probes) has only those
+ * wrappers; one with BENCH_ALL has all of them.
  */
 /* timegm and strptime, which picolibc and newlib declare outside strict
    C99. */
@@ -13,14 +14,12 @@
 
 #include <epocha/unix_time.h>
 
+#if !defined(BENCH_NO_LIBC)
 #include <stdio.h>
 #include <stdlib.h>
+#endif
 #include <string.h>
 #include <time.h>
-
-#if defined(__AVR__)
-#include <avr/io.h>
-#endif
 
 /* Never inlined and, where the compiler knows it, not specialised for the
  * arguments it sees (noipa), so that each call is the call a user makes. */
@@ -56,21 +55,21 @@ struct tm bench_tm_out;
 char bench_text_out[32];
 unsigned char bench_kept[32];
 
-#if defined(__AVR__)
+#if defined(BENCH_CYCLES)
 uint16_t volatile bench_kept_cycles;
 #endif
 
-/* On AVR, the cycles of its copy go to bench_kept_cycles, for the
-   measurement to take off; elsewhere the driver leaves its instructions out
-   of the count. */
+/* Where cycles are counted, the cycles of its copy go to
+   bench_kept_cycles, for the measurement to take off; elsewhere the driver
+   leaves its instructions out of the count. */
 __attribute__((noinline)) void bench_keep(void const* result, size_t size) {
-#if defined(__AVR__)
-    uint16_t const start = TCNT1;
+#if defined(BENCH_CYCLES)
+    uint16_t const start = BENCH_CYCLES;
 #endif
     unsigned char const* from = (unsigned char const*)result;
     for (size_t i = 0; i < size && i < sizeof bench_kept; ++i) bench_kept[i] = from[i];
-#if defined(__AVR__)
-    bench_kept_cycles = (uint16_t)(bench_kept_cycles + (uint16_t)(TCNT1 - start));
+#if defined(BENCH_CYCLES)
+    bench_kept_cycles = (uint16_t)(bench_kept_cycles + (uint16_t)(BENCH_CYCLES - start));
 #endif
 }
 
@@ -183,6 +182,8 @@ WRAPPER void bench_c_read_compile_time(void) {
 
 /* ---- The C library's counterparts */
 
+#if !defined(BENCH_NO_LIBC)
+
 #if defined(BENCH_ALL) || defined(BENCH_PROBE_libc_unpack_time)
 WRAPPER void bench_libc_unpack_time(void) {
     time_t const t = LIBC_TIME(bench_count);
@@ -256,5 +257,6 @@ WRAPPER void bench_libc_read_iso_time(void) {
     bench_number_out = (int64_t)mktime(&tm);
 #endif
 }
+#endif
 #endif
 #endif

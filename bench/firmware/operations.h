@@ -42,6 +42,9 @@
  *
  * avr-libc's time_t counts unsigned seconds from 2000-01-01: there, its
  * functions take the count less 946684800.
+ *
+ * Built with BENCH_NO_LIBC, for a target without a C library (MSP430),
+ * there are no counterparts: only our wrappers.
  */
 #ifndef EPOCHA_BENCH_OPERATIONS_H
 #define EPOCHA_BENCH_OPERATIONS_H
@@ -73,7 +76,9 @@ extern "C" {
     X(unpack_time_unsigned)      \
     X(pack_time_unsigned)        \
     X(unpack_time64) X(pack_time64) X(unpack_time_since) X(iso_text) X(read_iso_time) X(read_compile_time)
-#if defined(__XTENSA__)
+#if defined(BENCH_NO_LIBC)
+#define BENCH_LIBC_WIDE_OPERATIONS(X)
+#elif defined(__XTENSA__)
 /* picolibc's strftime and strptime for the LX106 do not link: its time
    zone code needs scanf, and that floating-point helpers that the
    toolchain lacks. */
@@ -84,6 +89,24 @@ extern "C" {
 #else
 #define BENCH_LIBC_WIDE_OPERATIONS(X) X(iso_text) X(read_iso_time)
 #endif
+#endif
+
+/* The C library's counterparts of the operations above. */
+#if defined(BENCH_NO_LIBC)
+#define BENCH_LIBC_OPERATIONS(X)
+#else
+#define BENCH_LIBC_OPERATIONS(X) BENCH_OPERATIONS(X)
+#endif
+
+/* Where a simulator counts the chip's cycles exactly, a counter of the CPU
+   clock that the measuring firmware starts: on AVR Timer1, on MSP430
+   Timer_A's TAR (mspdebug's simulator has it with mspdebug_run.sh --timer),
+   16 bits either. Elsewhere the driver counts executed instructions. */
+#if defined(__AVR__)
+#include <avr/io.h>
+#define BENCH_CYCLES TCNT1
+#elif defined(__MSP430__)
+#define BENCH_CYCLES (*(uint16_t volatile*)0x0170U)
 #endif
 
 /* The inputs, set before each call. */
@@ -110,7 +133,7 @@ extern unsigned char bench_kept[32];
 
 /* Copies `size` bytes from `result` to bench_kept, out of the count. */
 void bench_keep(void const* result, size_t size);
-#if defined(__AVR__)
+#if defined(BENCH_CYCLES)
 /* The cycles that bench_keep took since it was last set to 0. */
 extern uint16_t volatile bench_kept_cycles;
 #endif
@@ -125,7 +148,7 @@ BENCH_OPERATIONS(BENCH_DECLARE)
 BENCH_WIDE_OPERATIONS(BENCH_DECLARE)
 #undef BENCH_DECLARE
 #define BENCH_DECLARE(operation) void bench_libc_##operation(void);
-BENCH_OPERATIONS(BENCH_DECLARE)
+BENCH_LIBC_OPERATIONS(BENCH_DECLARE)
 BENCH_LIBC_WIDE_OPERATIONS(BENCH_DECLARE)
 #undef BENCH_DECLARE
 void bench_none(void);
