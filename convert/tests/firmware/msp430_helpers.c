@@ -11,10 +11,10 @@
  * - a product adds the multiplicand for each set bit of the multiplier,
  *   the smaller of the two operands, and stops once no bit of it is left;
  * - a quotient takes one bit a step from the top, 16 or 32 steps (16 where
- *   both 32-bit operands fit 16 bits), keeping rest < d; where the shift
- *   carries a bit out of the rest, the rest it stands for is above d and
- *   the subtraction, which wraps, gives the new one; the signed forms
- *   truncate toward zero, the remainder with the dividend's sign.
+ *   both 32-bit operands fit 16 bits), keeping rest < d; before step k the
+ *   rest is at most the dividend's top k - 1 bits, so no shift of it
+ *   carries out; the signed forms truncate toward zero, the remainder with
+ *   the dividend's sign.
  *
  * Of these the library is to call only the products, as the checks that
  * read the firmware hold it to, so the benchmarks' cycles include them;
@@ -204,12 +204,11 @@ __asm__(
     "    mov #16, r15\n"
     "1:  rla r12\n"
     "    rlc r14\n"
-    "    jc 2f\n"
     "    cmp r13, r14\n"
-    "    jlo 3f\n"
-    "2:  sub r13, r14\n"
+    "    jlo 2f\n"
+    "    sub r13, r14\n"
     "    bis #1, r12\n"
-    "3:  dec r15\n"
+    "2:  dec r15\n"
     "    jnz 1b\n"
     "    ret\n"
     ".size firmware_udivmod16, . - firmware_udivmod16\n");
@@ -239,7 +238,6 @@ __asm__(
     "    rlc r13\n"
     "    rlc r10\n"
     "    rlc r11\n"
-    "    jc 3f\n"
     "    cmp r15, r11\n"
     "    jlo 4f\n"
     "    jne 3f\n"
