@@ -14,17 +14,6 @@ void* memcpy(void* destination, const void* source, size_t n) {
     return destination;
 }
 
-void* memmove(void* destination, const void* source, size_t n) {
-    unsigned char* to = (unsigned char*)destination;
-    const unsigned char* from = (const unsigned char*)source;
-    if (to < from) {
-        for (size_t i = 0; i < n; ++i) to[i] = from[i];
-    } else {
-        for (size_t i = n; i > 0; --i) to[i - 1] = from[i - 1];
-    }
-    return destination;
-}
-
 void* memset(void* destination, int c, size_t n) {
     unsigned char* to = (unsigned char*)destination;
     for (size_t i = 0; i < n; ++i) to[i] = (unsigned char)c;

@@ -15,7 +15,6 @@ extern "C" {
 #endif
 
 void* memcpy(void* destination, const void* source, size_t n);
-void* memmove(void* destination, const void* source, size_t n);
 void* memset(void* destination, int c, size_t n);
 int memcmp(const void* a, const void* b, size_t n);
 size_t strlen(const char* s);
