@@ -6,7 +6,8 @@
  * text into firmware_report, and stops at firmware_stop whenever the text
  * fills it and once at the end, with the exit status. The start-up holds
  * the watchdog, sets up RAM and fills the words above the data with a
- * pattern, so that the end can tell whether the stack ran into them. The linker script is msp430.ld.
+ * pattern, so that the end can tell whether the stack ran into them. The
+ * linker script is msp430.ld.
  */
 #include <stddef.h>
 #include <stdint.h>
