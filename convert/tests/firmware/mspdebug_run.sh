@@ -14,7 +14,8 @@
 # the simulator runs some 15% slower with it. MSPDEBUG is the mspdebug to
 # run (mspdebug unless given). mspdebug takes its commands as arguments,
 # run one after another; its own exit status says nothing of the
-# firmware's.
+# firmware's. A firmware that does not stop within 250 s (the tests allow
+# 300) fails the run.
 set -euo pipefail
 
 mspdebug=${MSPDEBUG:-mspdebug}
@@ -36,9 +37,15 @@ for ((k = 0; k < stops; ++k)); do commands+=("run" "md firmware_report $report_s
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-if ! "$mspdebug" -n sim "${commands[@]}" > "$log" 2>&1; then
-    cat "$log" >&2
-    echo "mspdebug_run.sh: mspdebug failed" >&2
+ran=0
+timeout 250 "$mspdebug" -n sim "${commands[@]}" > "$log" 2>&1 || ran=$?
+if ((ran != 0)); then
+    tail -n 40 "$log" >&2
+    if ((ran == 124)); then
+        echo "mspdebug_run.sh: the firmware did not stop within 250 s" >&2
+    else
+        echo "mspdebug_run.sh: mspdebug failed" >&2
+    fi
     exit 2
 fi
 
