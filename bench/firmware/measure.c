@@ -94,10 +94,10 @@ static void disagree(char const* what, size_t index) {
 #define MEASURE(side, operation) MEASURE_FUNCTION(bench_##side##_##operation, #side "_" #operation)
 
 #if defined(BENCH_NO_LIBC)
-/* What the C library's functions would give at each count, worked out
-   apart from the library: the fields, the weekday (0 is Sunday), the day
-   of the year (0 is January 1), and the texts of asctime (less its line
-   feed), of "%ld" and of "%Y-%m-%dT%H:%M:%SZ". */
+/* What the C library's functions would give at each count, in the order
+   of counts, worked out apart from the library: the fields, the weekday
+   (0 is Sunday), the day of the year (0 is January 1), and the texts of
+   asctime (less its line feed), of "%ld" and of "%Y-%m-%dT%H:%M:%SZ". */
 static struct known_result {
     int year, month, day, hour, minute, second, weekday, day_of_year;
     char const* date_text;
