@@ -3,21 +3,19 @@
  * The firmware that bench/firmware.sh runs to count what each call costs:
  * every wrapper of operations.h on the same 8 counts and their texts, the
  * C library's first, then ours, with the results compared; a
- * disagreement fails the run.
+ * disagreement fails the run. Built with BENCH_NO_LIBC, for a target
+ * without a C library, ours are compared with the results that the C
+ * library's functions give for those counts, from a table (known).
  *
  * Under an emulator that logs each instruction, the driver counts the
  * instructions from a wrapper's entry until the first one back in
  * run_measurements, from which every wrapper is called, less those of
- * bench_keep. On AVR, where
- * the chip counts cycles exactly, Timer1 runs at the CPU clock and each
- * call is timed here: TCNT1 = 0, the call, a read of TCNT1; the overflow
- * flag is cleared first and must still be clear after. The firmware
- * prints one line a call: "cycles <side>_<operation> <count index> <n>".
- *
- * Built with BENCH_NO_LIBC, for a target with no C library, the firmware
- * measures ours alone, and checks each against the count itself, read or
- * packed back, or against what the same function gives called outside any
- * wrapper (the library's own test firmware proves those results right).
+ * bench_keep. On AVR and MSP430, where the simulator counts cycles
+ * exactly, a timer runs at the CPU clock (BENCH_CYCLES) and each call is
+ * timed here: the counter set to 0, the call, a read of the counter; the
+ * overflow flag is cleared first and must still be clear after. The
+ * firmware prints one line a call: "cycles <side>_<operation> <count
+ * index> <n>".
  */
 #include <epocha/unix_time.h>
 
@@ -30,7 +28,6 @@
 #include "operations.h"
 
 #if defined(__AVR__)
-#include <avr/io.h>
 /* avr-libc's time_t reaches from 2000-01-01 to 2136: counts both can hold,
    2000-01-01, 2000-02-29 and on to the last signed 32-bit count. */
 static int32_t const counts[] = {946684800,  951782400,  1000000000, 1246684800,
@@ -59,32 +56,119 @@ static void disagree(char const* what, size_t index) {
     failed = 1;
 }
 
-/* Calls `function`, a wrapper, and on AVR prints its cycles under `name`. */
+/* The timer of BENCH_CYCLES: started at the CPU clock, its overflow flag
+   cleared and read. */
 #if defined(__AVR__)
-#define MEASURE_FUNCTION(function, name)                                     \
-    do {                                                                     \
-        bench_kept_cycles = 0;                                               \
-        TIFR1 = 1U << TOV1;                                                  \
-        TCNT1 = 0;                                                           \
-        function();                                                          \
-        uint16_t const cycles = (uint16_t)(TCNT1 - bench_kept_cycles);       \
-        if (TIFR1 & (1U << TOV1)) disagree("a call too long for Timer1", i); \
-        firmware_write_text("cycles " name);                                 \
-        write_number(" ", (int32_t)i);                                       \
-        write_number(" ", (int32_t)cycles);                                  \
-        firmware_write_text("\n");                                           \
+#define TIMER_START() (TCCR1A = 0, TCCR1B = 1U << CS10) /* no prescaler */
+#define TIMER_CLEAR_OVERFLOW() (TIFR1 = 1U << TOV1)
+#define TIMER_OVERFLOWED() ((TIFR1 & (1U << TOV1)) != 0)
+#elif defined(__MSP430__)
+/* TACTL: SMCLK, which runs with the CPU clock from reset (TASSEL_2),
+   counting up to 0xFFFF and on (MC_2), cleared (TACLR); TAIFG at an
+   overflow. */
+#define TACTL (*(uint16_t volatile*)0x0160U)
+#define TIMER_START() (TACTL = 0x0200U | 0x0020U | 0x0004U)
+#define TIMER_CLEAR_OVERFLOW() (TACTL &= (uint16_t)~0x0001U)
+#define TIMER_OVERFLOWED() ((TACTL & 0x0001U) != 0)
+#endif
+
+/* Calls `function`, a wrapper, and where cycles are counted prints them
+   under `name`. */
+#if defined(BENCH_CYCLES)
+#define MEASURE_FUNCTION(function, name)                                      \
+    do {                                                                      \
+        bench_kept_cycles = 0;                                                \
+        TIMER_CLEAR_OVERFLOW();                                               \
+        BENCH_CYCLES = 0;                                                     \
+        function();                                                           \
+        uint16_t const cycles = (uint16_t)(BENCH_CYCLES - bench_kept_cycles); \
+        if (TIMER_OVERFLOWED()) disagree("a call too long for the timer", i); \
+        firmware_write_text("cycles " name);                                  \
+        write_number(" ", (int32_t)i);                                        \
+        write_number(" ", (int32_t)cycles);                                   \
+        firmware_write_text("\n");                                            \
     } while (0)
 #else
 #define MEASURE_FUNCTION(function, name) function()
 #endif
 #define MEASURE(side, operation) MEASURE_FUNCTION(bench_##side##_##operation, #side "_" #operation)
-/* The C library's counterpart of `operation`, which leaves its result
-   where the wrapper's is kept; with no C library, `result` puts the
-   result that ours must agree with there instead. */
+
 #if defined(BENCH_NO_LIBC)
-#define COUNTERPART(operation, result) result
+/* What the C library's functions would give at each count, in the order
+   of counts, worked out apart from the library: the fields, the weekday
+   (0 is Sunday), the day of the year (0 is January 1), and the texts of
+   asctime (less its line feed), of "%ld" and of "%Y-%m-%dT%H:%M:%SZ". */
+static struct known_result {
+    int year, month, day, hour, minute, second, weekday, day_of_year;
+    char const* date_text;
+    char const* decimal;
+    char const* iso;
+} const known[] = {
+    {1901, 12, 13, 20, 45, 52, 5, 346, "Fri Dec 13 20:45:52 1901", "-2147483648", "1901-12-13T20:45:52Z"},
+    {1935, 12, 23, 10, 22, 56, 1, 356, "Mon Dec 23 10:22:56 1935", "-1073741824", "1935-12-23T10:22:56Z"},
+    {1969, 12, 30, 23, 59, 59, 2, 363, "Tue Dec 30 23:59:59 1969", "-86401", "1969-12-30T23:59:59Z"},
+    {1969, 12, 31, 23, 59, 59, 3, 364, "Wed Dec 31 23:59:59 1969", "-1", "1969-12-31T23:59:59Z"},
+    {1970, 1, 1, 0, 0, 0, 4, 0, "Thu Jan  1 00:00:00 1970", "0", "1970-01-01T00:00:00Z"},
+    {2000, 2, 29, 0, 0, 0, 2, 59, "Tue Feb 29 00:00:00 2000", "951782400", "2000-02-29T00:00:00Z"},
+    {2009, 2, 13, 23, 31, 30, 5, 43, "Fri Feb 13 23:31:30 2009", "1234567890", "2009-02-13T23:31:30Z"},
+    {2038, 1, 19, 3, 14, 7, 2, 18, "Tue Jan 19 03:14:07 2038", "2147483647", "2038-01-19T03:14:07Z"},
+};
+typedef char known_result_for_each_count[sizeof known / sizeof known[0] == COUNTS ? 1 : -1];
+
+/* The counterparts' results at count i, where their wrappers put them. */
+static void known_unpack_time(size_t i) {
+    struct known_result const* const k = &known[i];
+    memset(&bench_tm_out, 0, sizeof bench_tm_out);
+    bench_tm_out.tm_year = k->year - 1900;
+    bench_tm_out.tm_mon = k->month - 1;
+    bench_tm_out.tm_mday = k->day;
+    bench_tm_out.tm_hour = k->hour;
+    bench_tm_out.tm_min = k->minute;
+    bench_tm_out.tm_sec = k->second;
+    bench_tm_out.tm_wday = k->weekday;
+    bench_tm_out.tm_yday = k->day_of_year;
+}
+static void known_pack_time(size_t i) {
+    bench_number_out = counts[i];
+}
+static void known_format_time(size_t i) {
+    size_t const length = strlen(known[i].date_text);
+    memcpy(bench_text_out, known[i].date_text, length);
+    memcpy(bench_text_out + length, "\n", 2);
+}
+static void known_text_to_long(size_t i) {
+    bench_number_out = counts[i];
+}
+static void known_decimal_text(size_t i) {
+    memcpy(bench_text_out, known[i].decimal, strlen(known[i].decimal) + 1);
+}
+/* "%10ld": at least 10 places, spaces before. */
+static void known_number_text(size_t i) {
+    size_t const length = strlen(known[i].decimal);
+    size_t const pad = length < 10 ? 10 - length : 0;
+    memset(bench_text_out, ' ', pad);
+    memcpy(bench_text_out + pad, known[i].decimal, length + 1);
+}
+/* "%02ld" of the minute. */
+static void known_two_digit_text(size_t i) {
+    int const minute = known[i].minute;
+    bench_text_out[0] = (char)('0' + minute / 10);
+    bench_text_out[1] = (char)('0' + minute % 10);
+    bench_text_out[2] = '\0';
+}
+#if !defined(BENCH_NO_WIDE)
+static void known_iso_text(size_t i) {
+    memcpy(bench_text_out, known[i].iso, strlen(known[i].iso) + 1);
+}
+#endif
+#endif
+
+/* The C library's result for `operation` at count i, where its wrapper
+   puts it: measured, or without a C library, known. */
+#if defined(BENCH_NO_LIBC)
+#define THEIRS(operation) known_##operation(i)
 #else
-#define COUNTERPART(operation, result) MEASURE(libc, operation)
+#define THEIRS(operation) MEASURE(libc, operation)
 #endif
 
 /* The record that the last wrapper kept. */
@@ -182,10 +266,10 @@ static void measure_wide(size_t i) {
     MEASURE(c, unpack_time_since);
     kept = kept_fields();
     if (memcmp(&kept, &fields, sizeof fields) != 0) disagree("unpack_time_since", i);
-#if defined(__XTENSA__) || defined(BENCH_NO_LIBC)
+#if defined(__XTENSA__)
     memcpy(theirs, iso, sizeof iso);
 #else
-    MEASURE(libc, iso_text);
+    THEIRS(iso_text);
     memcpy(theirs, bench_text_out, sizeof theirs);
 #endif
     MEASURE(c, iso_text);
@@ -226,9 +310,8 @@ static void measure_wide(size_t i) {
 #endif
 
 __attribute__((noinline)) static void run_measurements(void) {
-#if defined(__AVR__)
-    TCCR1A = 0;
-    TCCR1B = 1U << CS10; /* the CPU clock, no prescaler */
+#if defined(BENCH_CYCLES)
+    TIMER_START();
 #endif
     char decimal[12];
     char theirs[32];
@@ -250,7 +333,7 @@ __attribute__((noinline)) static void run_measurements(void) {
 
         MEASURE_FUNCTION(bench_none, "none");
 
-        COUNTERPART(unpack_time, (void)epocha_gmtime_r(counts[i], &bench_tm_out));
+        THEIRS(unpack_time);
         their_tm = bench_tm_out;
         MEASURE(c, unpack_time);
         epocha_time_fields const fields = kept_fields();
@@ -260,35 +343,35 @@ __attribute__((noinline)) static void run_measurements(void) {
             bench_tm_out.tm_yday != their_tm.tm_yday || bench_tm_out.tm_isdst != 0)
             disagree("epocha_gmtime_r and gmtime_r", i);
 
-        COUNTERPART(pack_time, bench_number_out = counts[i]);
+        THEIRS(pack_time);
         their_number = bench_number_out;
         MEASURE(c, pack_time);
         if (bench_number_out != their_number || their_number != counts[i]) disagree("pack_time", i);
         MEASURE(c, timegm);
         if (bench_number_out != their_number) disagree("epocha_timegm", i);
 
-        COUNTERPART(format_time, (void)epocha_format_time(counts[i], bench_text_out));
+        THEIRS(format_time);
         memcpy(theirs, bench_text_out, sizeof theirs);
         MEASURE(c, format_time);
         if (!same_date_text(bench_text_out, theirs)) disagree("format_time and asctime_r", i);
 
-        COUNTERPART(text_to_long, bench_number_out = counts[i]);
+        THEIRS(text_to_long);
         their_number = bench_number_out;
         MEASURE(c, text_to_long);
         if (bench_number_out != their_number || their_number != counts[i])
             disagree("text_to_long and strtol", i);
 
-        COUNTERPART(decimal_text, memcpy(bench_text_out, decimal, sizeof decimal));
+        THEIRS(decimal_text);
         memcpy(theirs, bench_text_out, sizeof theirs);
         MEASURE(c, decimal_text);
         if (strcmp(bench_text_out, theirs) != 0) disagree("decimal_text and snprintf", i);
 
-        COUNTERPART(number_text, (void)epocha_number_text(counts[i], 10, bench_text_out));
+        THEIRS(number_text);
         memcpy(theirs, bench_text_out, sizeof theirs);
         MEASURE(c, number_text);
         if (!same_number_text(bench_text_out, theirs)) disagree("number_text and snprintf", i);
 
-        COUNTERPART(two_digit_text, (void)epocha_two_digit_text(bench_minute, bench_text_out));
+        THEIRS(two_digit_text);
         memcpy(theirs, bench_text_out, sizeof theirs);
         MEASURE(c, two_digit_text);
         if (strcmp(bench_text_out, theirs) != 0) disagree("two_digit_text and snprintf", i);

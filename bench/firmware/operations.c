@@ -21,17 +21,11 @@
 #include <string.h>
 #include <time.h>
 
-#if defined(__AVR__)
-#include <avr/io.h>
-#endif
-
 /* Never inlined and, where the compiler knows it, not specialised for the
  * arguments it sees (noipa), so that each call is the call a user makes. */
 #if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 8
 #define WRAPPER __attribute__((noipa))
 #elif defined(__clang__)
-/* clang knows neither noipa nor noclone, and specialises no function that
- * other units may call. */
 #define WRAPPER __attribute__((noinline))
 #else
 #define WRAPPER __attribute__((noinline, noclone))
@@ -61,21 +55,21 @@ struct tm bench_tm_out;
 char bench_text_out[32];
 unsigned char bench_kept[32];
 
-#if defined(__AVR__)
+#if defined(BENCH_CYCLES)
 uint16_t volatile bench_kept_cycles;
 #endif
 
-/* On AVR, the cycles of its copy go to bench_kept_cycles, for the
-   measurement to take off; elsewhere the driver leaves its instructions out
-   of the count. */
+/* Where cycles are counted, the cycles of its copy go to
+   bench_kept_cycles, for the measurement to take off; elsewhere the driver
+   leaves its instructions out of the count. */
 __attribute__((noinline)) void bench_keep(void const* result, size_t size) {
-#if defined(__AVR__)
-    uint16_t const start = TCNT1;
+#if defined(BENCH_CYCLES)
+    uint16_t const start = BENCH_CYCLES;
 #endif
     unsigned char const* from = (unsigned char const*)result;
     for (size_t i = 0; i < size && i < sizeof bench_kept; ++i) bench_kept[i] = from[i];
-#if defined(__AVR__)
-    bench_kept_cycles = (uint16_t)(bench_kept_cycles + (uint16_t)(TCNT1 - start));
+#if defined(BENCH_CYCLES)
+    bench_kept_cycles = (uint16_t)(bench_kept_cycles + (uint16_t)(BENCH_CYCLES - start));
 #endif
 }
 

@@ -43,8 +43,8 @@
  * avr-libc's time_t counts unsigned seconds from 2000-01-01: there, its
  * functions take the count less 946684800.
  *
- * Built with BENCH_NO_LIBC, for a target with no C library (the ColdFire
- * and OpenRISC ones), there are no counterparts: only ours are measured.
+ * Built with BENCH_NO_LIBC, for a target without a C library (MSP430),
+ * there are no counterparts: only our wrappers.
  */
 #ifndef EPOCHA_BENCH_OPERATIONS_H
 #define EPOCHA_BENCH_OPERATIONS_H
@@ -65,12 +65,6 @@ extern "C" {
     X(pack_time) X(format_time) X(text_to_long) X(decimal_text) X(number_text) X(two_digit_text)
 /* Those of the C interface alone. */
 #define BENCH_C_ONLY_OPERATIONS(X) X(gmtime_r) X(timegm)
-/* The C library's counterparts of the operations above. */
-#if defined(BENCH_NO_LIBC)
-#define BENCH_LIBC_OPERATIONS(X)
-#else
-#define BENCH_LIBC_OPERATIONS(X) BENCH_OPERATIONS(X)
-#endif
 /* Past 2038, in both interfaces, and the C library's counterparts that the
    operations above do not have already; none with BENCH_NO_WIDE, for a
    library from before them (bench/firmware.sh --library). */
@@ -97,6 +91,24 @@ extern "C" {
 #endif
 #endif
 
+/* The C library's counterparts of the operations above. */
+#if defined(BENCH_NO_LIBC)
+#define BENCH_LIBC_OPERATIONS(X)
+#else
+#define BENCH_LIBC_OPERATIONS(X) BENCH_OPERATIONS(X)
+#endif
+
+/* Where a simulator counts the chip's cycles exactly, a counter of the CPU
+   clock that the measuring firmware starts: on AVR Timer1, on MSP430
+   Timer_A's TAR (mspdebug's simulator has it with mspdebug_run.sh --timer),
+   16 bits either. Elsewhere the driver counts executed instructions. */
+#if defined(__AVR__)
+#include <avr/io.h>
+#define BENCH_CYCLES TCNT1
+#elif defined(__MSP430__)
+#define BENCH_CYCLES (*(uint16_t volatile*)0x0170U)
+#endif
+
 /* The inputs, set before each call. */
 extern int32_t volatile bench_count;    /* a Unix time */
 extern int32_t volatile bench_minute;   /* its minute, for two_digit_text */
@@ -121,7 +133,7 @@ extern unsigned char bench_kept[32];
 
 /* Copies `size` bytes from `result` to bench_kept, out of the count. */
 void bench_keep(void const* result, size_t size);
-#if defined(__AVR__)
+#if defined(BENCH_CYCLES)
 /* The cycles that bench_keep took since it was last set to 0. */
 extern uint16_t volatile bench_kept_cycles;
 #endif

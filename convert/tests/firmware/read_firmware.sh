@@ -4,18 +4,19 @@
 # bring into it. The firmware holds every operation behind a wrapper named
 # operation_* (operations.cpp, operations.c) and is linked with
 # --emit-relocs, so that even a call to an undefined symbol shows in the
-# disassembly. Cortex-M, AVR, RISC-V, Xtensa, ColdFire and OpenRISC
-# firmware are read alike; which one it is comes from the file.
+# disassembly. Cortex-M, AVR, RISC-V, Xtensa, ColdFire, OpenRISC and
+# MSP430 firmware are read alike; which one it is comes from the file.
 #
 #   read_firmware.sh ram FIRMWARE BASELINE
 #       FIRMWARE has as much .data, .bss and .noinit as BASELINE, the same
 #       firmware without the calls: the library adds no RAM. On AVR a
 #       constant table outside PROGMEM is in .data, and counts.
 #   read_firmware.sh division FIRMWARE
-#       No division helper of libgcc (or avr-libc's div and ldiv), and no
-#       divide instruction, is reachable from an operation through calls,
+#       No division helper of libgcc (or avr-libc's div and ldiv, or the
+#       MSP430 EABI's __mspabi_div* and __mspabi_rem*), and no divide
+#       instruction, is reachable from an operation through calls,
 #       branches and the addresses that code loads to call through (AVR
-#       has no divide instruction).
+#       and MSP430 have no divide instruction).
 #   read_firmware.sh runtime FIRMWARE
 #       FIRMWARE, linked without libstdc++, has no undefined symbol and no
 #       symbol of the C++ runtime.
@@ -43,10 +44,11 @@ nm=${NM:-arm-none-eabi-nm}
 objdump=${OBJDUMP:-arm-none-eabi-objdump}
 cxxfilt=${CXXFILT:-cat}
 
-# avr, riscv, xtensa, m68k, or1k or arm, from the ELF file's format.
+# avr, riscv, xtensa, m68k, or1k, msp430 or arm, from the ELF file's format.
 architecture() {  # firmware
     case $("$objdump" -f "$1") in
         *'file format elf32-avr'*) echo avr ;;
+        *'file format elf32-msp430'*) echo msp430 ;;
         *'file format elf32-littleriscv'*) echo riscv ;;
         *'file format elf32-xtensa'*) echo xtensa ;;
         *'file format elf32-m68k'*) echo m68k ;;
@@ -81,11 +83,21 @@ section_objects() {  # firmware section
 # "a -> b -> c" a line. A function that holds a divide instruction has an
 # edge to the pseudo symbol "udiv-instruction" or "sdiv-instruction".
 chains_to() {  # firmware culprits
-    "$objdump" -dr --no-show-raw-insn "$1" | awk -v culprits="$2" '
+    awk -v culprits="$2" '
+        function hex(digits, value, i) {
+            for (i = 1; i <= length(digits); ++i) value = value * 16 + index("0123456789abcdef", substr(digits, i, 1)) - 1
+            return value
+        }
         function add_edge(from, to) {
             if (from == "" || to == from || to ~ /^\.L/ || (from, to) in seen) return
             seen[from, to] = 1
             edges[from, ++degree[from]] = to
+        }
+        # First the section headers, for the addresses of targets named as
+        # a section and an offset (on MSP430, a static function is).
+        FNR == NR {
+            if ($1 ~ /^[0-9]+$/) section_start[$2] = hex($4)
+            next
         }
         # Local labels (.L, which RISC-V keeps for the linker) are part of
         # the function around them.
@@ -93,15 +105,23 @@ chains_to() {  # firmware culprits
         /^[0-9a-f]+ <[^>]+>:$/ {
             name = $2
             gsub(/^<|>:$/, "", name)
+            function_at[sprintf("%.0f", hex($1))] = name
             if (name ~ /^operation_/) roots[++root_count] = name
             next
         }
         # A relocation of a call or jump names its target even where the
         # symbol is undefined; on Xtensa a call may go through a literal,
         # whose relocation names the target, and on ColdFire and OpenRISC
-        # through a register that an absolute address was loaded into.
-        /R_ARM_(THM_CALL|THM_JUMP[0-9]+|CALL|JUMP24)|R_AVR_(CALL|13_PCREL|7_PCREL)|R_RISCV_(CALL|CALL_PLT|JAL|BRANCH|RVC_JUMP|RVC_BRANCH)|R_XTENSA_(SLOT0_OP|32|ASM_EXPAND)|R_68K_(32|PC16|PC32|PLT16|PLT32)|R_OR1K_(INSN_REL_26|PLT26|AHI16|HI_16_IN_INSN|LO_16_IN_INSN|SLO16)/ {
+        # through a register that an absolute address was loaded into. On
+        # MSP430 a call or a branch to another function (call #f, br #f)
+        # carries the same 16-bit relocation as any address in an
+        # instruction, so every one counts (llvm-objdump shows no target in
+        # the instruction itself).
+        /R_ARM_(THM_CALL|THM_JUMP[0-9]+|CALL|JUMP24)|R_AVR_(CALL|13_PCREL|7_PCREL)|R_RISCV_(CALL|CALL_PLT|JAL|BRANCH|RVC_JUMP|RVC_BRANCH)|R_XTENSA_(SLOT0_OP|32|ASM_EXPAND)|R_68K_(32|PC16|PC32|PLT16|PLT32)|R_OR1K_(INSN_REL_26|PLT26|AHI16|HI_16_IN_INSN|LO_16_IN_INSN|SLO16)|R_MSP430_[A-Z0-9_]+/ {
             target = $NF
+            if (match(target, /\+0x[0-9a-f]+$/) && substr(target, 1, RSTART - 1) in section_start) {
+                target = "@" sprintf("%.0f", section_start[substr(target, 1, RSTART - 1)] + hex(substr(target, RSTART + 3)))
+            }
             sub(/\+0x[0-9a-f]+$/, "", target)
             add_edge(name, target)
             next
@@ -140,6 +160,10 @@ chains_to() {  # firmware culprits
         }
         END {
             if (root_count == 0) { print "no operation_* wrapper in the firmware"; exit 2 }
+            for (key in edges) {
+                to = edges[key]
+                if (to ~ /^@/ && substr(to, 2) in function_at) edges[key] = function_at[substr(to, 2)]
+            }
             for (r = 1; r <= root_count; ++r) {
                 delete parent
                 queue[1] = roots[r]; head = 1; tail = 1; parent[roots[r]] = ""
@@ -157,7 +181,7 @@ chains_to() {  # firmware culprits
                     }
                 }
             }
-        }' | "$cxxfilt"
+        }' <("$objdump" -h "$1") <("$objdump" -dr --no-show-raw-insn "$1") | "$cxxfilt"
 }
 
 check_ram() {  # firmware baseline
@@ -186,6 +210,10 @@ check_division() {  # firmware
         # __umoddi3, __udivmod64 and the rest, the fixed-point and
         # floating-point ones included; avr-libc's div and ldiv.
         helpers='^(__[a-z0-9_]*(div|mod)[a-z0-9_]*|l?div)$'
+    elif [[ $(architecture "$1") == msp430 ]]; then
+        # The EABI's __mspabi_divi to __mspabi_divull and __mspabi_remi to
+        # __mspabi_remull, and libgcc's names for the same.
+        helpers='^(__mspabi_(div|rem)[a-z]*|__[a-z0-9_]*(div|mod)[a-z0-9_]*)$'
     fi
     local chains
     chains=$(chains_to "$1" "$helpers")
