@@ -41,7 +41,10 @@
 #   link         what a firmware links besides its objects
 #   platform     the platform layer's sources in convert/tests/firmware
 #   run          the command that runs FIRMWARE
-#   counting     "instructions" (the emulator's log) or "cycles" (AVR)
+#   counting     "instructions" (the emulator's log) or "cycles" (AVR,
+#                MSP430)
+#   ld           the linker, where the compiler's driver cannot link (it
+#                links where this is empty)
 #   libs         what a firmware links after its objects (most compiler
 #                drivers add the libraries themselves: empty)
 #   libc         the C library's name, empty where the target has none
@@ -256,12 +259,32 @@ target_or1k() {
     description="OpenRISC 1000 (qemu-system-or1k -M virt)"
 }
 
-all_targets=(m0 m4 m7 m33 m55 avr rv32imac rv32ec lx106 coldfire or1k m0-clang m4-clang m7-clang m33-clang m55-clang
-    rv32imac-clang)
+# clang links only through msp430-elf-ld, which Debian lacks: ld.lld links.
+# The helpers of the EABI and the string functions are the platform
+# layer's (convert/tests/firmware), and Timer_A counts the cycles.
+target_msp430() {
+    cc="clang-14 --target=msp430 -mmcu=msp430g2955 -ffreestanding -isystem $platform_dir/freestanding"
+    cxx=""
+    ld="ld.lld-14 -m msp430elf"
+    link="--gc-sections -T $platform_dir/msp430.ld"
+    platform="msp430_report.c msp430_helpers.c freestanding.c"
+    libs=""
+    run="bash $platform_dir/mspdebug_run.sh --timer FIRMWARE"
+    counting=cycles
+    libc=""
+    libc_version=()
+    tools=/usr/lib/llvm-14/bin/llvm-
+    description="MSP430G2955, no hardware multiplier (mspdebug's simulator)"
+}
+
+all_targets=(m0 m4 m7 m33 m55 avr rv32imac rv32ec lx106 coldfire or1k msp430 m0-clang m4-clang m7-clang m33-clang
+    m55-clang rv32imac-clang)
 
 # The counts that bench/firmware/measure.c measures, for the per-count
-# table of a target that counts cycles (AVR).
-measured_counts=(946684800 951782400 1000000000 1246684800 1500000000 1700000000 2000000000 2147483647)
+# table of a target that counts cycles: on AVR, whose C library's time_t
+# starts at 2000, from 2000 on, and on the others over the whole range.
+avr_counts=(946684800 951782400 1000000000 1246684800 1500000000 1700000000 2000000000 2147483647)
+whole_range_counts=(-2147483648 -1073741824 -86401 -1 0 951782400 1234567890 2147483647)
 
 # Budgets beyond the counterparts: instructions per call on the Cortex-M
 # cores and flash of the seven operations on the Cortex-M0, for either
@@ -348,8 +371,13 @@ build_firmware() {  # name main defines...
     # firmware that needs it does not link. The target's link options come
     # after the objects, where a library they name (OpenRISC's libgcc) is
     # searched for what the objects need.
-    # shellcheck disable=SC2086
-    $cc "${c_flags[@]}" "${objects[@]}" $link $libs -o "$out.elf"
+    if [[ -n $ld ]]; then
+        # shellcheck disable=SC2086
+        $ld $link "${objects[@]}" $libs -o "$out.elf"
+    else
+        # shellcheck disable=SC2086
+        $cc "${c_flags[@]}" "${objects[@]}" $link $libs -o "$out.elf"
+    fi
 }
 
 # "flash ram" of an ELF file: every allocated section with contents is in
@@ -569,7 +597,7 @@ report_target() {
             if [[ -n $limit ]] && ! awk -v a="$cost" -v b="$limit" 'BEGIN { exit !(a <= b) }'; then
                 fail "$target: $side $operation takes $cost $unit, past its budget of $limit"
             fi
-            if [[ $counting == cycles ]]; then
+            if [[ $counting == cycles && -n $libc ]]; then
                 local ours_each theirs_each k
                 read -ra ours_each <<< "${per_count[${side}_$operation]}"
                 read -ra theirs_each <<< "${per_count[libc_$theirs]}"
@@ -581,9 +609,10 @@ report_target() {
         done
     done
     if [[ $counting == cycles ]]; then
-        # Where the chip counts cycles exactly, each count's, ours and theirs.
+        # Where the chip counts cycles exactly, each count's, ours and
+        # theirs where there is a C library.
         echo
-        echo "Per count, ours / $libc's:"
+        if [[ -n $libc ]]; then echo "Per count, ours / $libc's:"; else echo "Per count:"; fi
         echo
         local header="| count |" rule="|---:|"
         for operation in "${four[@]}"; do
@@ -598,8 +627,12 @@ report_target() {
             for operation in "${four[@]}"; do
                 local ours_each theirs_each
                 read -ra ours_each <<< "${per_count[c_$operation]}"
-                read -ra theirs_each <<< "${per_count[libc_${counterpart[$operation]}]}"
-                row+=" $((ours_each[k] - none_sum / none_k)) / $((theirs_each[k] - none_sum / none_k)) |"
+                if [[ -n $libc ]]; then
+                    read -ra theirs_each <<< "${per_count[libc_${counterpart[$operation]}]}"
+                    row+=" $((ours_each[k] - none_sum / none_k)) / $((theirs_each[k] - none_sum / none_k)) |"
+                else
+                    row+=" $((ours_each[k] - none_sum / none_k)) |"
+                fi
             done
             echo "$row"
         done
@@ -734,9 +767,12 @@ targets=("$@")
 ((${#targets[@]} > 0)) || targets=("${all_targets[@]}")
 for target in "${targets[@]}"; do
     declare -F "target_$target" > /dev/null || { echo "no target $target: ${all_targets[*]}" >&2; exit 2; }
+    ld=""
     "target_$target"
     no_libc=()
     [[ -n $libc ]] || no_libc=(-DBENCH_NO_LIBC)
+    measured_counts=("${whole_range_counts[@]}")
+    [[ $target != avr ]] || measured_counts=("${avr_counts[@]}")
     case $libc in
         newlib-nano) pack_name="mktime" ;;
         avr-libc) pack_name="mk_gmtime" ;;

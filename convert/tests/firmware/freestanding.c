@@ -1,18 +1,23 @@
 /* SPDX-License-Identifier: MIT */
 /*
  * What a C library would give the firmware on a target that has none (the
- * ColdFire and OpenRISC ones): the functions of freestanding/string.h,
+ * ColdFire, OpenRISC and MSP430 ones): the functions of freestanding/string.h,
  * byte by byte, for the few bytes the firmware moves. Each name is in
  * parentheses, where string.h's macros of the same name do not reach.
  *
  * GCC turns a loop that fills, copies or measures bytes into a call to
  * memset, memcpy or strlen, which here would call itself: these functions
- * are built without that transformation.
+ * are built without that transformation. clang keeps the loops of a build
+ * with -ffreestanding, as the MSP430's is.
  */
 #include <stddef.h>
 #include <string.h>
 
+#if defined(__GNUC__) && !defined(__clang__)
 #define PLAIN_LOOPS __attribute__((optimize("no-tree-loop-distribute-patterns")))
+#else
+#define PLAIN_LOOPS
+#endif
 
 PLAIN_LOOPS void*(memcpy)(void* destination, void const* source, size_t size) {
     unsigned char* to = (unsigned char*)destination;
