@@ -5,16 +5,17 @@
 # target has a C++ library (Cortex-M) and the C interface everywhere:
 #
 #   - flash and RAM that each operation, and the seven or four of them
-#     together, add to an empty firmware (bench/firmware/size_probe.c);
+#     together, add to an empty firmware (convert/firmware/every_operation.c);
 #   - instructions per call, under an emulator that logs every executed
 #     instruction, or cycles per call on AVR, where the chip counts them
 #     exactly (bench/firmware/measure.c), each less what an empty wrapper
 #     costs; means over 8 counts and their texts.
 #
-# The operations and their counterparts are in bench/firmware/operations.h.
-# The firmware is built on the platform layer of the library's own firmware
-# tests (convert/tests/firmware), so that the benchmarks measure on what
-# the tests prove.
+# The operations and their counterparts are in convert/firmware/operations.h,
+# the wrappers that the firmware tests read too.
+# The firmware is built on the platform layer that the library's firmware
+# tests build on too (convert/firmware/platform), so that the benchmarks
+# measure on what the tests prove.
 #
 #   bench/firmware.sh [--check] [--library DIR] [--path PATH] [TARGET...]
 #
@@ -39,7 +40,7 @@
 #   cc, cxx      the C and the C++ compiler with the target's flags (cxx
 #                empty where the target has no C++ library)
 #   link         what a firmware links besides its objects
-#   platform     the platform layer's sources in convert/tests/firmware
+#   platform     the platform layer's sources in convert/firmware/platform
 #   run          the command that runs FIRMWARE
 #   counting     "instructions" (the emulator's log) or "cycles" (AVR,
 #                MSP430)
@@ -55,8 +56,9 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 library=$root
-platform_dir=$root/convert/tests/firmware
-probes=$root/bench/firmware
+platform_dir=$root/convert/firmware/platform
+operations_dir=$root/convert/firmware
+measuring_dir=$root/bench/firmware
 work=$(mktemp -d)
 trap '[[ -n ${EPOCHA_BENCH_KEEP:-} ]] || rm -rf "$work"' EXIT
 
@@ -82,7 +84,7 @@ fi
 include=$library/convert/include
 # A library from before the operations past 2038 is measured without them.
 no_wide=()
-grep -q epocha_unpack_time64 "$include/epocha/unix_time.h" || no_wide=(-DBENCH_NO_WIDE)
+grep -q epocha_unpack_time64 "$include/epocha/unix_time.h" || no_wide=(-DOPERATIONS_NO_WIDE)
 
 warnings=(-Wall -Wextra -Wpedantic -Wconversion -Werror)
 c_flags=(-std=c99 -Os -ffunction-sections -fdata-sections "${forced_path[@]}")
@@ -261,7 +263,7 @@ target_or1k() {
 
 # clang links only through msp430-elf-ld, which Debian lacks: ld.lld links.
 # The helpers of the EABI and the string functions are the platform
-# layer's (convert/tests/firmware), and Timer_A counts the cycles.
+# layer's (convert/firmware/platform), and Timer_A counts the cycles.
 target_msp430() {
     cc="clang-14 --target=msp430 -mmcu=msp430g2955 -ffreestanding -isystem $platform_dir/freestanding"
     cxx=""
@@ -301,14 +303,17 @@ declare -A flash_budget=([m0]=2062)
 declare -A c_budget=([m0_pack_time]=43 [m4_pack_time]=37)
 
 operations=(unpack_time pack_time format_time text_to_long decimal_text number_text two_digit_text)
-c_only=(gmtime_r timegm)
+# The forms by address of the C interface, and its struct tm functions.
+c_only=(unpack_time_to pack_time_from gmtime_r timegm)
 # Past 2038, in both interfaces; each target sets the counterparts its C
 # library has (wide_counterpart). An unsigned operation may take at most
 # 10% more than its signed one.
 wide=(unpack_time_unsigned pack_time_unsigned unpack_time64 pack_time64 unpack_time_since iso_text read_iso_time
     read_compile_time)
-((${#no_wide[@]} == 0)) || wide=()
-declare -A signed_of=([unpack_time_unsigned]=unpack_time [pack_time_unsigned]=pack_time)
+wide_c_only=(unpack_time_unsigned_to pack_time_unsigned_from pack_time64_from)
+((${#no_wide[@]} == 0)) || { wide=(); wide_c_only=(); }
+declare -A signed_of=([unpack_time_unsigned]=unpack_time [pack_time_unsigned]=pack_time
+    [unpack_time_unsigned_to]=unpack_time_to [pack_time_unsigned_from]=pack_time_from)
 # But for pack_time_unsigned on Thumb and the LX106: 2100's one
 # comparison (of the year and month with a constant too wide for an
 # immediate, and a conditional subtraction) costs 6 instructions on the
@@ -324,7 +329,7 @@ four=(unpack_time pack_time format_time text_to_long)
 declare -A counterpart=(
     [unpack_time]=unpack_time [pack_time]=pack_time [format_time]=format_time [text_to_long]=text_to_long
     [decimal_text]=decimal_text [number_text]=number_text [two_digit_text]=two_digit_text
-    [gmtime_r]=unpack_time [timegm]=pack_time
+    [unpack_time_to]=unpack_time [pack_time_from]=pack_time [gmtime_r]=unpack_time [timegm]=pack_time
 )
 
 failed=false
@@ -351,20 +356,20 @@ build_firmware() {  # name main defines...
         objects+=("$out/${source%.c}.o")
     done
     # shellcheck disable=SC2086
-    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "${no_libc[@]}" \
-        "${forced_path[@]}" "$@" -c "$probes/$main" -o "$out/main.o"
+    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" -I"$operations_dir" "${no_wide[@]}" "${no_libc[@]}" \
+        "${forced_path[@]}" "$@" -c "$main" -o "$out/main.o"
     # shellcheck disable=SC2086
-    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "${no_libc[@]}" \
+    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" -I"$operations_dir" "${no_wide[@]}" "${no_libc[@]}" \
         "${forced_path[@]}" "$@" \
-        -c "$probes/operations.c" -o "$out/operations.o"
+        -c "$operations_dir/operations.c" -o "$out/operations.o"
     # shellcheck disable=SC2086
     $cc "${c_flags[@]}" -I"$include" "${forced_path[@]}" -c "$library/convert/src/unix_time.c" -o "$out/unix_time.o"
     objects+=("$out/main.o" "$out/operations.o" "$out/unix_time.o")
     if [[ -n $cxx ]]; then
         # shellcheck disable=SC2086
-        $cxx "${cxx_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" "${no_wide[@]}" "${no_libc[@]}" \
+        $cxx "${cxx_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" -I"$operations_dir" "${no_wide[@]}" "${no_libc[@]}" \
             "${forced_path[@]}" \
-            "$@" -c "$probes/operations_cxx.cpp" -o "$out/operations_cxx.o"
+            "$@" -c "$operations_dir/operations_cxx.cpp" -o "$out/operations_cxx.o"
         objects+=("$out/operations_cxx.o")
     fi
     # Linked by the C driver: libstdc++ is never on the line, so a C++
@@ -396,7 +401,9 @@ measure_sizes() {
     declare -gA probe_flash=() probe_ram=()
     local -A probe=([empty]="")
     local side operation
-    for operation in "${operations[@]}" "${c_only[@]}" "${wide[@]}"; do probe[c_$operation]=c_$operation; done
+    for operation in "${operations[@]}" "${c_only[@]}" "${wide[@]}" "${wide_c_only[@]}"; do
+        probe[c_$operation]=c_$operation
+    done
     for operation in "${!wide_counterpart[@]}"; do
         probe[libc_${wide_counterpart[$operation]}]=libc_${wide_counterpart[$operation]}
     done
@@ -416,8 +423,8 @@ measure_sizes() {
     local name defines pids=() pid
     for name in "${!probe[@]}"; do
         defines=()
-        for side in ${probe[$name]}; do defines+=(-DBENCH_PROBE_"$side"); done
-        build_firmware "probe_$name" size_probe.c "${defines[@]}" &
+        for side in ${probe[$name]}; do defines+=(-DOPERATION_"$side"); done
+        build_firmware "probe_$name" "$operations_dir/every_operation.c" "${defines[@]}" &
         pids+=("$!")
         if ((${#pids[@]} == 4)); then
             for pid in "${pids[@]}"; do wait "$pid" || broken "a size probe did not build"; done
@@ -439,12 +446,12 @@ measure_sizes() {
 
 # Per-call counts of the measuring firmware, into calls[...]: "sum n min
 # max" for each wrapper, side_operation, from the emulator's log or the
-# firmware's cycle lines; bench_none is "none".
+# firmware's cycle lines; operation_none is "none".
 measure_calls() {
     declare -gA calls=()
-    local defines=(-DBENCH_ALL)
-    [[ -n $cxx ]] && defines+=(-DBENCH_CXX)
-    build_firmware measure measure.c "${defines[@]}"
+    local defines=(-DOPERATIONS_ALL)
+    [[ -n $cxx ]] && defines+=(-DOPERATIONS_CXX)
+    build_firmware measure "$measuring_dir/measure.c" "${defines[@]}"
     local firmware=$work/$target/measure.elf
     local command=${run//FIRMWARE/$firmware} output=$work/$target/measure.out
     local counts=$work/$target/counts
@@ -455,7 +462,7 @@ measure_calls() {
         timeout 120 $command > "$output" 2>&1 || true
         sed 's/\x1b\[[0-9;]*m//g; s/\.$//' "$output" | awk '$1 == "cycles" { print $2, $4 }' > "$counts"
     else
-        "${tools}nm" -S "$firmware" | awk 'NF == 4 && $4 ~ /^(bench_.*|run_measurements)$/ { print $4, $1, $2 }' \
+        "${tools}nm" -S "$firmware" | awk 'NF == 4 && $4 ~ /^(operation_.*|run_measurements)$/ { print $4, $1, $2 }' \
             > "$work/$target/symbols"
         # shellcheck disable=SC2046,SC2086
         if ! timeout 120 $command $(one_per_block "${command%% *}") -d nochain,exec -D "$work/$target/trace" \
@@ -473,7 +480,7 @@ measure_calls() {
     }
     local name n
     while read -r name n; do
-        name=${name#bench_}
+        name=${name#operation_}
         if [[ -z ${calls[$name]:-} ]]; then
             calls[$name]="$n 1 $n $n"
         else
@@ -486,9 +493,9 @@ measure_calls() {
 
 # One line "wrapper instructions" for each call in the log $2, with the
 # symbols of $1 (name, address, size): a call is counted from the line at
-# the entry of a bench_* function up to, not including, the first line back
+# the entry of an operation_* function up to, not including, the first line back
 # inside run_measurements, so that the wrapper and all that it calls are
-# in it, but for bench_keep.
+# in it, but for operation_keep.
 count_instructions() {
     awk '
     function hex(s,    i, v) {
@@ -501,7 +508,7 @@ count_instructions() {
     function key(s) { s = tolower(s); sub(/^0+/, "", s); return s }
     FNR == NR {
         if ($1 == "run_measurements") { driver_start = hex($2); driver_end = driver_start + hex($3) }
-        else if ($1 == "bench_keep") { keep_start = hex($2); keep_end = keep_start + hex($3) }
+        else if ($1 == "operation_keep") { keep_start = hex($2); keep_end = keep_start + hex($3) }
         else entry_at[key($2)] = $1
         next
     }
@@ -710,11 +717,11 @@ report_wide() {
     echo
     table_header
     local -A cost=()
-    for operation in "${wide[@]}"; do
+    for operation in "${wide[@]}" "${wide_c_only[@]}"; do
         theirs=${wide_counterpart[$operation]:-}
         cost[c]=$(net "c_$operation")
         cost[cxx]=""
-        [[ -n $cxx ]] && cost[cxx]=$(net "cxx_$operation")
+        [[ -n $cxx && -n ${calls[cxx_$operation]:-} ]] && cost[cxx]=$(net "cxx_$operation")
         local their_cost="" their_name=""
         if [[ -n $theirs ]]; then
             their_cost=$(net "libc_$theirs")
@@ -735,7 +742,9 @@ report_wide() {
             if [[ -n $signed ]]; then
                 local signed_cost
                 signed_cost=$(net "${side}_$signed")
-                local allowance=${unsigned_allowance[${target}_$operation]:-0}
+                # A form by address has the allowance of its form by value.
+                local by_value=${operation%_from}
+                local allowance=${unsigned_allowance[${target}_${by_value%_to}]:-0}
                 awk -v a="${cost[$side]}" -v b="$signed_cost" -v e="$allowance" \
                     'BEGIN { exit !(a <= 1.1 * b || a <= b + e) }' ||
                     fail "$target: $side $operation takes ${cost[$side]} $unit, more than 10% over $signed's $signed_cost"
@@ -744,10 +753,10 @@ report_wide() {
     done
     echo
     table_header
-    for operation in "${wide[@]}"; do
+    for operation in "${wide[@]}" "${wide_c_only[@]}"; do
         theirs=${wide_counterpart[$operation]:-}
         local row="| \`$operation\` | ${probe_flash[c_$operation]} |"
-        [[ -n $cxx ]] && row+=" ${probe_flash[cxx_$operation]} |"
+        [[ -n $cxx ]] && row+=" ${probe_flash[cxx_$operation]:-} |"
         if [[ -n $theirs ]]; then
             row+=" ${probe_flash[libc_$theirs]} | ${names[$theirs]} |"
         elif [[ -n $libc ]]; then
@@ -770,7 +779,7 @@ for target in "${targets[@]}"; do
     ld=""
     "target_$target"
     no_libc=()
-    [[ -n $libc ]] || no_libc=(-DBENCH_NO_LIBC)
+    [[ -n $libc ]] || no_libc=(-DOPERATIONS_NO_LIBC)
     measured_counts=("${whole_range_counts[@]}")
     [[ $target != avr ]] || measured_counts=("${avr_counts[@]}")
     case $libc in
@@ -789,6 +798,9 @@ for target in "${targets[@]}"; do
             wide_counterpart+=([unpack_time64]=unpack_time [pack_time64]=pack_time)
             [[ $target == lx106 ]] || wide_counterpart+=([read_iso_time]=read_iso_time)
         fi
+        # The forms by address have the counterparts of those by value.
+        wide_counterpart+=([unpack_time_unsigned_to]=unpack_time [pack_time_unsigned_from]=pack_time)
+        [[ -z ${wide_counterpart[pack_time64]:-} ]] || wide_counterpart+=([pack_time64_from]=pack_time)
     fi
     per_count=()
     measure_sizes

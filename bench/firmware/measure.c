@@ -3,15 +3,15 @@
  * The firmware that bench/firmware.sh runs to count what each call costs:
  * every wrapper of operations.h on the same 8 counts and their texts, the
  * C library's first, then ours, with the results compared; a
- * disagreement fails the run. Built with BENCH_NO_LIBC, for a target
+ * disagreement fails the run. Built with OPERATIONS_NO_LIBC, for a target
  * without a C library, ours are compared with the results that the C
  * library's functions give for those counts, from a table (known).
  *
  * Under an emulator that logs each instruction, the driver counts the
  * instructions from a wrapper's entry until the first one back in
  * run_measurements, from which every wrapper is called, less those of
- * bench_keep. On AVR and MSP430, where the simulator counts cycles
- * exactly, a timer runs at the CPU clock (BENCH_CYCLES) and each call is
+ * operation_keep. On AVR and MSP430, where the simulator counts cycles
+ * exactly, a timer runs at the CPU clock (OPERATIONS_CYCLES) and each call is
  * timed here: the counter set to 0, the call, a read of the counter; the
  * overflow flag is cleared first and must still be clear after. The
  * firmware prints one line a call: "cycles <side>_<operation> <count
@@ -56,7 +56,7 @@ static void disagree(char const* what, size_t index) {
     failed = 1;
 }
 
-/* The timer of BENCH_CYCLES: started at the CPU clock, its overflow flag
+/* The timer of OPERATIONS_CYCLES: started at the CPU clock, its overflow flag
    cleared and read. */
 #if defined(__AVR__)
 #define TIMER_START() (TCCR1A = 0, TCCR1B = 1U << CS10) /* no prescaler */
@@ -74,26 +74,26 @@ static void disagree(char const* what, size_t index) {
 
 /* Calls `function`, a wrapper, and where cycles are counted prints them
    under `name`. */
-#if defined(BENCH_CYCLES)
-#define MEASURE_FUNCTION(function, name)                                      \
-    do {                                                                      \
-        bench_kept_cycles = 0;                                                \
-        TIMER_CLEAR_OVERFLOW();                                               \
-        BENCH_CYCLES = 0;                                                     \
-        function();                                                           \
-        uint16_t const cycles = (uint16_t)(BENCH_CYCLES - bench_kept_cycles); \
-        if (TIMER_OVERFLOWED()) disagree("a call too long for the timer", i); \
-        firmware_write_text("cycles " name);                                  \
-        write_number(" ", (int32_t)i);                                        \
-        write_number(" ", (int32_t)cycles);                                   \
-        firmware_write_text("\n");                                            \
+#if defined(OPERATIONS_CYCLES)
+#define MEASURE_FUNCTION(function, name)                                               \
+    do {                                                                               \
+        operation_kept_cycles = 0;                                                     \
+        TIMER_CLEAR_OVERFLOW();                                                        \
+        OPERATIONS_CYCLES = 0;                                                         \
+        function();                                                                    \
+        uint16_t const cycles = (uint16_t)(OPERATIONS_CYCLES - operation_kept_cycles); \
+        if (TIMER_OVERFLOWED()) disagree("a call too long for the timer", i);          \
+        firmware_write_text("cycles " name);                                           \
+        write_number(" ", (int32_t)i);                                                 \
+        write_number(" ", (int32_t)cycles);                                            \
+        firmware_write_text("\n");                                                     \
     } while (0)
 #else
 #define MEASURE_FUNCTION(function, name) function()
 #endif
-#define MEASURE(side, operation) MEASURE_FUNCTION(bench_##side##_##operation, #side "_" #operation)
+#define MEASURE(side, operation) MEASURE_FUNCTION(operation_##side##_##operation, #side "_" #operation)
 
-#if defined(BENCH_NO_LIBC)
+#if defined(OPERATIONS_NO_LIBC)
 /* What the C library's functions would give at each count, in the order
    of counts, worked out apart from the library: the fields, the weekday
    (0 is Sunday), the day of the year (0 is January 1), and the texts of
@@ -118,54 +118,54 @@ typedef char known_result_for_each_count[sizeof known / sizeof known[0] == COUNT
 /* The counterparts' results at count i, where their wrappers put them. */
 static void known_unpack_time(size_t i) {
     struct known_result const* const k = &known[i];
-    memset(&bench_tm_out, 0, sizeof bench_tm_out);
-    bench_tm_out.tm_year = k->year - 1900;
-    bench_tm_out.tm_mon = k->month - 1;
-    bench_tm_out.tm_mday = k->day;
-    bench_tm_out.tm_hour = k->hour;
-    bench_tm_out.tm_min = k->minute;
-    bench_tm_out.tm_sec = k->second;
-    bench_tm_out.tm_wday = k->weekday;
-    bench_tm_out.tm_yday = k->day_of_year;
+    memset(&operation_tm_out, 0, sizeof operation_tm_out);
+    operation_tm_out.tm_year = k->year - 1900;
+    operation_tm_out.tm_mon = k->month - 1;
+    operation_tm_out.tm_mday = k->day;
+    operation_tm_out.tm_hour = k->hour;
+    operation_tm_out.tm_min = k->minute;
+    operation_tm_out.tm_sec = k->second;
+    operation_tm_out.tm_wday = k->weekday;
+    operation_tm_out.tm_yday = k->day_of_year;
 }
 static void known_pack_time(size_t i) {
-    bench_number_out = counts[i];
+    operation_number_out = counts[i];
 }
 static void known_format_time(size_t i) {
     size_t const length = strlen(known[i].date_text);
-    memcpy(bench_text_out, known[i].date_text, length);
-    memcpy(bench_text_out + length, "\n", 2);
+    memcpy(operation_text_out, known[i].date_text, length);
+    memcpy(operation_text_out + length, "\n", 2);
 }
 static void known_text_to_long(size_t i) {
-    bench_number_out = counts[i];
+    operation_number_out = counts[i];
 }
 static void known_decimal_text(size_t i) {
-    memcpy(bench_text_out, known[i].decimal, strlen(known[i].decimal) + 1);
+    memcpy(operation_text_out, known[i].decimal, strlen(known[i].decimal) + 1);
 }
 /* "%10ld": at least 10 places, spaces before. */
 static void known_number_text(size_t i) {
     size_t const length = strlen(known[i].decimal);
     size_t const pad = length < 10 ? 10 - length : 0;
-    memset(bench_text_out, ' ', pad);
-    memcpy(bench_text_out + pad, known[i].decimal, length + 1);
+    memset(operation_text_out, ' ', pad);
+    memcpy(operation_text_out + pad, known[i].decimal, length + 1);
 }
 /* "%02ld" of the minute. */
 static void known_two_digit_text(size_t i) {
     int const minute = known[i].minute;
-    bench_text_out[0] = (char)('0' + minute / 10);
-    bench_text_out[1] = (char)('0' + minute % 10);
-    bench_text_out[2] = '\0';
+    operation_text_out[0] = (char)('0' + minute / 10);
+    operation_text_out[1] = (char)('0' + minute % 10);
+    operation_text_out[2] = '\0';
 }
-#if !defined(BENCH_NO_WIDE)
+#if !defined(OPERATIONS_NO_WIDE)
 static void known_iso_text(size_t i) {
-    memcpy(bench_text_out, known[i].iso, strlen(known[i].iso) + 1);
+    memcpy(operation_text_out, known[i].iso, strlen(known[i].iso) + 1);
 }
 #endif
 #endif
 
 /* The C library's result for `operation` at count i, where its wrapper
    puts it: measured, or without a C library, known. */
-#if defined(BENCH_NO_LIBC)
+#if defined(OPERATIONS_NO_LIBC)
 #define THEIRS(operation) known_##operation(i)
 #else
 #define THEIRS(operation) MEASURE(libc, operation)
@@ -174,16 +174,16 @@ static void known_iso_text(size_t i) {
 /* The record that the last wrapper kept. */
 static epocha_time_fields kept_fields(void) {
     epocha_time_fields fields;
-    memcpy(&fields, bench_kept, sizeof fields);
+    memcpy(&fields, operation_kept, sizeof fields);
     return fields;
 }
 
-#if defined(BENCH_CXX)
+#if defined(OPERATIONS_CXX)
 /* The text of the fixed_text<Capacity> that the last C++ wrapper kept:
    Capacity bytes, then the length. */
 static void kept_text(char* out, size_t capacity) {
-    size_t const length = bench_kept[capacity];
-    memcpy(out, bench_kept, length);
+    size_t const length = operation_kept[capacity];
+    memcpy(out, operation_kept, length);
     out[length] = '\0';
 }
 #endif
@@ -211,7 +211,7 @@ static int same_number_text(char const* ours, char const* theirs) {
     return strncmp(ours, theirs, 10) == 0 && strlen(ours) == (strlen(theirs) < 10 ? strlen(theirs) : 10);
 }
 
-#if !defined(BENCH_NO_WIDE)
+#if !defined(OPERATIONS_NO_WIDE)
 /* Two digits of n, [0, 99]. */
 static void put_digits(char* at, unsigned n) {
     at[0] = (char)('0' + n / 10U);
@@ -244,25 +244,32 @@ static void measure_wide(size_t i) {
     char time[9];
     char theirs[32];
     epocha_time_fields const fields = epocha_unpack_time(counts[i]);
-    bench_count64 = counts[i];
-    bench_start = (int64_t)counts[i] - INT64_C(315360000);
+    operation_count64 = counts[i];
+    operation_start = (int64_t)counts[i] - INT64_C(315360000);
     (void)epocha_iso_text(counts[i], iso);
-    bench_iso = iso;
+    operation_iso = iso;
     put_compile_texts(&fields, date, time);
-    bench_date = date;
-    bench_time = time;
+    operation_date = date;
+    operation_time = time;
 
     MEASURE(c, unpack_time_unsigned);
     epocha_time_fields const unsigned_fields = kept_fields();
     if (counts[i] >= 0 && memcmp(&unsigned_fields, &fields, sizeof fields) != 0)
         disagree("unpack_time_unsigned", i);
+    MEASURE(c, unpack_time_unsigned_to);
+    epocha_time_fields kept_to = kept_fields();
+    if (memcmp(&kept_to, &unsigned_fields, sizeof fields) != 0) disagree("unpack_time_unsigned_to", i);
     MEASURE(c, pack_time_unsigned);
-    if (bench_number_out != (int64_t)(uint32_t)counts[i]) disagree("pack_time_unsigned", i);
+    if (operation_number_out != (int64_t)(uint32_t)counts[i]) disagree("pack_time_unsigned", i);
+    MEASURE(c, pack_time_unsigned_from);
+    if (operation_number_out != (int64_t)(uint32_t)counts[i]) disagree("pack_time_unsigned_from", i);
     MEASURE(c, unpack_time64);
     epocha_time_fields kept = kept_fields();
     if (memcmp(&kept, &fields, sizeof fields) != 0) disagree("unpack_time64", i);
     MEASURE(c, pack_time64);
-    if (bench_number_out != counts[i]) disagree("pack_time64", i);
+    if (operation_number_out != counts[i]) disagree("pack_time64", i);
+    MEASURE(c, pack_time64_from);
+    if (operation_number_out != counts[i]) disagree("pack_time64_from", i);
     MEASURE(c, unpack_time_since);
     kept = kept_fields();
     if (memcmp(&kept, &fields, sizeof fields) != 0) disagree("unpack_time_since", i);
@@ -270,31 +277,31 @@ static void measure_wide(size_t i) {
     memcpy(theirs, iso, sizeof iso);
 #else
     THEIRS(iso_text);
-    memcpy(theirs, bench_text_out, sizeof theirs);
+    memcpy(theirs, operation_text_out, sizeof theirs);
 #endif
     MEASURE(c, iso_text);
     /* avr-libc's isotime_r writes "yyyy-mm-dd hh:mm:ss". */
-    if (strncmp(bench_text_out, theirs, 10) != 0 || strncmp(bench_text_out + 11, theirs + 11, 8) != 0)
+    if (strncmp(operation_text_out, theirs, 10) != 0 || strncmp(operation_text_out + 11, theirs + 11, 8) != 0)
         disagree("iso_text", i);
-#if !defined(__AVR__) && !defined(__XTENSA__) && !defined(BENCH_NO_LIBC)
+#if !defined(__AVR__) && !defined(__XTENSA__) && !defined(OPERATIONS_NO_LIBC)
     MEASURE(libc, read_iso_time);
-    if (bench_number_out != counts[i]) disagree("strptime", i);
+    if (operation_number_out != counts[i]) disagree("strptime", i);
 #endif
     MEASURE(c, read_iso_time);
-    if (bench_number_out != counts[i]) disagree("read_iso_time", i);
+    if (operation_number_out != counts[i]) disagree("read_iso_time", i);
     MEASURE(c, read_compile_time);
-    if (bench_number_out != counts[i]) disagree("read_compile_time", i);
-#if defined(BENCH_CXX)
+    if (operation_number_out != counts[i]) disagree("read_compile_time", i);
+#if defined(OPERATIONS_CXX)
     MEASURE(cxx, unpack_time_unsigned);
     kept = kept_fields();
     if (memcmp(&kept, &unsigned_fields, sizeof fields) != 0) disagree("C++ unpack_time_unsigned", i);
     MEASURE(cxx, pack_time_unsigned);
-    if (bench_number_out != (int64_t)(uint32_t)counts[i]) disagree("C++ pack_time_unsigned", i);
+    if (operation_number_out != (int64_t)(uint32_t)counts[i]) disagree("C++ pack_time_unsigned", i);
     MEASURE(cxx, unpack_time64);
     kept = kept_fields();
     if (memcmp(&kept, &fields, sizeof fields) != 0) disagree("C++ unpack_time64", i);
     MEASURE(cxx, pack_time64);
-    if (bench_number_out != counts[i]) disagree("C++ pack_time64", i);
+    if (operation_number_out != counts[i]) disagree("C++ pack_time64", i);
     MEASURE(cxx, unpack_time_since);
     kept = kept_fields();
     if (memcmp(&kept, &fields, sizeof fields) != 0) disagree("C++ unpack_time_since", i);
@@ -302,15 +309,15 @@ static void measure_wide(size_t i) {
     kept_text(theirs, 20);
     if (strcmp(theirs, iso) != 0) disagree("C++ iso_text", i);
     MEASURE(cxx, read_iso_time);
-    if (bench_number_out != counts[i]) disagree("C++ read_iso_time", i);
+    if (operation_number_out != counts[i]) disagree("C++ read_iso_time", i);
     MEASURE(cxx, read_compile_time);
-    if (bench_number_out != counts[i]) disagree("C++ read_compile_time", i);
+    if (operation_number_out != counts[i]) disagree("C++ read_compile_time", i);
 #endif
 }
 #endif
 
 __attribute__((noinline)) static void run_measurements(void) {
-#if defined(BENCH_CYCLES)
+#if defined(OPERATIONS_CYCLES)
     TIMER_START();
 #endif
     char decimal[12];
@@ -318,73 +325,78 @@ __attribute__((noinline)) static void run_measurements(void) {
     struct tm their_tm;
     int64_t their_number;
     for (size_t i = 0; i < COUNTS; ++i) {
-        bench_count = counts[i];
-        bench_fields = epocha_unpack_time(counts[i]);
-        bench_minute = bench_fields.minute;
-        bench_length = epocha_decimal_text(counts[i], decimal);
-        bench_text = decimal;
-        memset(&bench_tm, 0, sizeof bench_tm);
-        bench_tm.tm_year = (int16_t)(bench_fields.year - 1900U);
-        bench_tm.tm_mon = (int8_t)(bench_fields.month - 1);
-        bench_tm.tm_mday = (int8_t)bench_fields.day;
-        bench_tm.tm_hour = (int8_t)bench_fields.hour;
-        bench_tm.tm_min = (int8_t)bench_fields.minute;
-        bench_tm.tm_sec = (int8_t)bench_fields.second;
+        operation_count = counts[i];
+        operation_fields = epocha_unpack_time(counts[i]);
+        operation_minute = operation_fields.minute;
+        operation_length = epocha_decimal_text(counts[i], decimal);
+        operation_text = decimal;
+        memset(&operation_tm, 0, sizeof operation_tm);
+        operation_tm.tm_year = (int16_t)(operation_fields.year - 1900U);
+        operation_tm.tm_mon = (int8_t)(operation_fields.month - 1);
+        operation_tm.tm_mday = (int8_t)operation_fields.day;
+        operation_tm.tm_hour = (int8_t)operation_fields.hour;
+        operation_tm.tm_min = (int8_t)operation_fields.minute;
+        operation_tm.tm_sec = (int8_t)operation_fields.second;
 
-        MEASURE_FUNCTION(bench_none, "none");
+        MEASURE_FUNCTION(operation_none, "none");
 
         THEIRS(unpack_time);
-        their_tm = bench_tm_out;
+        their_tm = operation_tm_out;
         MEASURE(c, unpack_time);
         epocha_time_fields const fields = kept_fields();
         if (!same_fields(&fields, &their_tm)) disagree("unpack_time and gmtime_r", i);
+        MEASURE(c, unpack_time_to);
+        epocha_time_fields const fields_to = kept_fields();
+        if (memcmp(&fields_to, &fields, sizeof fields) != 0) disagree("unpack_time_to", i);
         MEASURE(c, gmtime_r);
-        if (!same_fields(&fields, &bench_tm_out) || bench_tm_out.tm_wday != their_tm.tm_wday ||
-            bench_tm_out.tm_yday != their_tm.tm_yday || bench_tm_out.tm_isdst != 0)
+        if (!same_fields(&fields, &operation_tm_out) || operation_tm_out.tm_wday != their_tm.tm_wday ||
+            operation_tm_out.tm_yday != their_tm.tm_yday || operation_tm_out.tm_isdst != 0)
             disagree("epocha_gmtime_r and gmtime_r", i);
 
         THEIRS(pack_time);
-        their_number = bench_number_out;
+        their_number = operation_number_out;
         MEASURE(c, pack_time);
-        if (bench_number_out != their_number || their_number != counts[i]) disagree("pack_time", i);
+        if (operation_number_out != their_number || their_number != counts[i]) disagree("pack_time", i);
+        MEASURE(c, pack_time_from);
+        if (operation_number_out != counts[i]) disagree("pack_time_from", i);
         MEASURE(c, timegm);
-        if (bench_number_out != their_number) disagree("epocha_timegm", i);
+        if (operation_number_out != their_number) disagree("epocha_timegm", i);
 
         THEIRS(format_time);
-        memcpy(theirs, bench_text_out, sizeof theirs);
+        memcpy(theirs, operation_text_out, sizeof theirs);
         MEASURE(c, format_time);
-        if (!same_date_text(bench_text_out, theirs)) disagree("format_time and asctime_r", i);
+        if (!same_date_text(operation_text_out, theirs)) disagree("format_time and asctime_r", i);
 
         THEIRS(text_to_long);
-        their_number = bench_number_out;
+        their_number = operation_number_out;
         MEASURE(c, text_to_long);
-        if (bench_number_out != their_number || their_number != counts[i])
+        if (operation_number_out != their_number || their_number != counts[i])
             disagree("text_to_long and strtol", i);
 
         THEIRS(decimal_text);
-        memcpy(theirs, bench_text_out, sizeof theirs);
+        memcpy(theirs, operation_text_out, sizeof theirs);
         MEASURE(c, decimal_text);
-        if (strcmp(bench_text_out, theirs) != 0) disagree("decimal_text and snprintf", i);
+        if (strcmp(operation_text_out, theirs) != 0) disagree("decimal_text and snprintf", i);
 
         THEIRS(number_text);
-        memcpy(theirs, bench_text_out, sizeof theirs);
+        memcpy(theirs, operation_text_out, sizeof theirs);
         MEASURE(c, number_text);
-        if (!same_number_text(bench_text_out, theirs)) disagree("number_text and snprintf", i);
+        if (!same_number_text(operation_text_out, theirs)) disagree("number_text and snprintf", i);
 
         THEIRS(two_digit_text);
-        memcpy(theirs, bench_text_out, sizeof theirs);
+        memcpy(theirs, operation_text_out, sizeof theirs);
         MEASURE(c, two_digit_text);
-        if (strcmp(bench_text_out, theirs) != 0) disagree("two_digit_text and snprintf", i);
+        if (strcmp(operation_text_out, theirs) != 0) disagree("two_digit_text and snprintf", i);
 
-#if defined(BENCH_CXX)
+#if defined(OPERATIONS_CXX)
         char ours[32];
         MEASURE(cxx, unpack_time);
         epocha_time_fields const cxx_fields = kept_fields();
         if (!same_fields(&cxx_fields, &their_tm)) disagree("C++ unpack_time and gmtime_r", i);
         MEASURE(cxx, pack_time);
-        if (bench_number_out != counts[i]) disagree("C++ pack_time", i);
+        if (operation_number_out != counts[i]) disagree("C++ pack_time", i);
         MEASURE(cxx, text_to_long);
-        if (bench_number_out != counts[i]) disagree("C++ text_to_long", i);
+        if (operation_number_out != counts[i]) disagree("C++ text_to_long", i);
         MEASURE(cxx, format_time);
         kept_text(ours, 24);
         (void)epocha_format_time(counts[i], theirs);
@@ -398,10 +410,10 @@ __attribute__((noinline)) static void run_measurements(void) {
         if (strcmp(ours, theirs) != 0) disagree("C++ number_text", i);
         MEASURE(cxx, two_digit_text);
         kept_text(ours, 2);
-        (void)epocha_two_digit_text(bench_minute, theirs);
+        (void)epocha_two_digit_text(operation_minute, theirs);
         if (strcmp(ours, theirs) != 0) disagree("C++ two_digit_text", i);
 #endif
-#if !defined(BENCH_NO_WIDE)
+#if !defined(OPERATIONS_NO_WIDE)
         measure_wide(i);
 #endif
     }

@@ -3,7 +3,7 @@
 # m68k-linux-gnu-gcc used bare (gcc-m68k-linux-gnu): the compiler is built
 # for Linux and glibc, and nothing of either is used. -nostdinc keeps
 # glibc's headers out, and the firmware's freestanding ones
-# (convert/tests/firmware/freestanding: time.h, string.h, limits.h) come
+# (convert/firmware/platform/freestanding: time.h, string.h, limits.h) come
 # before the compiler's own; -nostdlib keeps glibc, its start-up files and
 # libgcc out of the link, as Debian's m68k libgcc is 68020 code, which a
 # ColdFire cannot run. The test firmware's platform layer supplies what
@@ -15,7 +15,7 @@ set(CMAKE_C_COMPILER m68k-linux-gnu-gcc)
 
 execute_process(COMMAND ${CMAKE_C_COMPILER} -print-file-name=include
     OUTPUT_VARIABLE epocha_compiler_include OUTPUT_STRIP_TRAILING_WHITESPACE)
-set(epocha_freestanding ${CMAKE_CURRENT_LIST_DIR}/../../convert/tests/firmware/freestanding)
+set(epocha_freestanding ${CMAKE_CURRENT_LIST_DIR}/../../convert/firmware/platform/freestanding)
 cmake_path(NORMAL_PATH epocha_freestanding)
 
 # Firmware as it is usually built: every function and object in a section

@@ -7,7 +7,7 @@
 # msp430 preset does).
 #
 # Debian has no C library for the MSP430, nor its helper library. The
-# test firmware's platform layer (convert/tests/firmware) supplies what is
+# firmware platform layer (convert/firmware/platform) supplies what is
 # needed: a <string.h> and a <time.h> (freestanding/, on the include path
 # of every C source here, the library's included), start-up code, and the
 # multiplication and division helpers of the MSP430 EABI. clang's driver
@@ -27,7 +27,7 @@ set(EPOCHA_MSP430_MCU msp430g2955 CACHE STRING "MSP430 chip to build for, as cla
 # The compiler checks build with this file again; they need the chip too.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES EPOCHA_MSP430_MCU)
 
-get_filename_component(epocha_freestanding "${CMAKE_CURRENT_LIST_DIR}/../../convert/tests/firmware/freestanding"
+get_filename_component(epocha_freestanding "${CMAKE_CURRENT_LIST_DIR}/../../convert/firmware/platform/freestanding"
     ABSOLUTE)
 # Firmware as it is usually built: every function and object in a section
 # of its own for the linker to drop when unused. -ffreestanding: there is

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # OpenRISC 1000 with Debian's or1k-elf-gcc (gcc-or1k-elf), which has libgcc
 # and no C library: -ffreestanding, the firmware's freestanding headers
-# (convert/tests/firmware/freestanding: time.h, string.h, limits.h) before
+# (convert/firmware/platform/freestanding: time.h, string.h, limits.h) before
 # the compiler's own, and no start-up files; the test firmware's platform
 # layer supplies its own start-up code, linker script and what it needs of
 # a C library. The compiler's defaults stand: a multiply and a divide
@@ -11,7 +11,7 @@ set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR or1k)
 set(CMAKE_C_COMPILER or1k-elf-gcc)
 
-set(epocha_freestanding ${CMAKE_CURRENT_LIST_DIR}/../../convert/tests/firmware/freestanding)
+set(epocha_freestanding ${CMAKE_CURRENT_LIST_DIR}/../../convert/firmware/platform/freestanding)
 cmake_path(NORMAL_PATH epocha_freestanding)
 
 # Firmware as it is usually built: every function and object in a section

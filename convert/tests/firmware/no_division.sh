@@ -43,7 +43,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../../.." && pwd)
 library=$root
 reader=$root/convert/tests/firmware/read_firmware.sh
-freestanding=$root/convert/tests/firmware/freestanding
+freestanding=$root/convert/firmware/platform/freestanding
 # EPOCHA_NO_DIVISION_KEEP=1 keeps the objects and the compilers' messages,
 # and names the folder.
 work=$(mktemp -d)

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Reads a firmware built with a library for what the library must not
 # bring into it. The firmware holds every operation behind a wrapper named
-# operation_* (operations.cpp, operations.c) and is linked with
+# operation_* (convert/firmware/operations.c, operations_cxx.cpp) and is linked with
 # --emit-relocs, so that even a call to an undefined symbol shows in the
 # disassembly. Cortex-M, AVR, RISC-V, Xtensa, ColdFire, OpenRISC and
 # MSP430 firmware are read alike; which one it is comes from the file.
@@ -232,7 +232,8 @@ check_runtime() {  # firmware
     # functions, which headers do not define.
     local runtime='^(_ZSt|__cxa_|__gxx_|_ZN10__cxxabiv1|_ZTI|_ZTS|_Zn[wa]|_Zd[la]|__aeabi_unwind_cpp|_Unwind_)'
     local undefined found
-    undefined=$("$nm" -u "$1" | awk '{ print $NF }')
+    # A weak reference (w) is a wrapper that the firmware leaves out.
+    undefined=$("$nm" -u "$1" | awk '$1 == "U" { print $NF }')
     found=$( { echo "$undefined"; "$nm" "$1" | awk '{ print $NF }' | grep -E "$runtime" || true; } | sed '/^$/d' | sort -u)
     if [[ -z $found ]]; then
         echo "no undefined symbol and no C++ runtime symbol in the firmware"

@@ -17,9 +17,11 @@ SECTIONS
     .init_array : { *(.init_array .init_array.* .ctors .ctors.*) } > FLASH
     ASSERT(SIZEOF(.init_array) == 0, "the firmware must have no static constructors")
 
+    /* RAM's objects sorted by alignment, so that their padding does not
+       depend on the order in which the link meets them. */
     .data : {
         firmware_data_start = .;
-        *(.data .data.*)
+        *(.data) *(SORT_BY_ALIGNMENT(.data.*))
         . = ALIGN(4);
         firmware_data_end = .;
     } > RAM AT > FLASH
@@ -27,7 +29,7 @@ SECTIONS
 
     .bss (NOLOAD) : {
         firmware_bss_start = .;
-        *(.bss .bss.* COMMON)
+        *(.bss) *(SORT_BY_ALIGNMENT(.bss.*)) *(COMMON)
         . = ALIGN(4);
         firmware_bss_end = .;
     } > RAM
