@@ -171,10 +171,9 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void split_unsigned_by_bytes(uint32_t t,
 }
 
 typedef struct date {
-    value16 year;      /* [1900, 2079]; [0, 9999] of a 64-bit count */
-    value8 month;      /* [1, 12] */
-    value8 day;        /* [1, 31] */
-    value16 march_day; /* [0, 365]: the day of its March year, March 1 first */
+    value16 year; /* [1900, 2079]; [0, 9999] of a 64-bit count */
+    value8 month; /* [1, 12] */
+    value8 day;   /* [1, 31] */
 } date;
 
 /* The month [1, 12] and the day of the month [1, 31] of day [0, 365] of a
@@ -249,7 +248,6 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void date_in_march_year(value16 march_ye
                                                                 date* out) {
     month_of_march_day(march_day, out);
     out->year = (value16)(march_year + (value16)(march_day >= EPOCHA_CORE_MARCH_DAY_OF_JANUARY_1));
-    out->march_day = march_day;
 }
 
 /* The March years from a multiple of 4 to a day counted from its March 1,
@@ -347,28 +345,20 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void fields_of(split_count const* s, dat
     time_of_day(s, out);
 }
 
-/* What the weekday and the day of the year of a count come from, besides
- * its fields. */
-typedef struct day_facts {
-    value16 day;       /* [652, 50363] from 1900-03-01, a Thursday */
-    value16 march_day; /* [0, 365]: the day of its March year */
-} day_facts;
-
-/* The fields of a count into *out, and its day_facts. */
-EPOCHA_CORE_SHARED_STEP void unpack_with_facts(int32_t t, fields* out, day_facts* facts) {
+/* The fields of a count into *out, and its day: [652, 50363] from
+ * 1900-03-01, a Thursday, what its weekday comes from. */
+EPOCHA_CORE_SHARED_STEP value16 unpack_with_day(int32_t t, fields* out) {
     split_count s = {0, 0, 0};
-    date d = {0, 0, 0, 0};
+    date d = {0, 0, 0};
     split_signed(t, &s);
     date_of_day(s.day, 1900U, &d);
-    facts->day = s.day;
-    facts->march_day = d.march_day;
     fields_of(&s, &d, out);
+    return s.day;
 }
 
 /* The fields of a count into *out. */
 EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void unpack(int32_t t, fields* out) {
-    day_facts facts = {0, 0};
-    unpack_with_facts(t, out, &facts);
+    (void)unpack_with_day(t, out);
 }
 
 /* The fields of an unsigned count, from 1970-01-01 00:00:00 to 2106-02-07
@@ -378,7 +368,7 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void unpack(int32_t t, fields* out) {
  * a product and more. */
 EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void unpack_unsigned(uint32_t t, fields* out) {
     split_count s = {0, 0, 0};
-    date d = {0, 0, 0, 0};
+    date d = {0, 0, 0};
     split_unsigned(t, &s);
     s.day = (value16)(s.day + (value16)(s.day >= EPOCHA_CORE_DAY_OF_2100_03_01)); /* [671, 50382] */
     date_of_day(s.day, 1968U, &d);
@@ -394,45 +384,6 @@ EPOCHA_CORE_ASSERT(week_sum_fits, UINT32_C(57343) + ((UINT32_C(57343) * 9363U) >
 EPOCHA_CORE_SHARED_STEP value8 remainder_of_week(value16 day) {
     value16 const weeks = (value16)((value16)(day + product16_high(day, 9363U)) >> 3);
     return (value8)(day - weeks * 7U);
-}
-
-/* The values of struct tm's members for a count: its fields with the year
- * from 1900 and the month from 0, the weekday from Sunday and the day of
- * the year from January 1. Each in the narrowest type that holds its
- * range, for struct tm has int members in most C libraries and int8_t and
- * int16_t ones in avr-libc's. */
-typedef struct tm_values {
-    int16_t year;     /* [1, 138] */
-    int8_t month;     /* [0, 11] */
-    int8_t day;       /* [1, 31] */
-    int8_t hour;      /* [0, 23] */
-    int8_t minute;    /* [0, 59] */
-    int8_t second;    /* [0, 59] */
-    int8_t weekday;   /* [0, 6], Sunday first */
-    int16_t year_day; /* [0, 365], January 1 first */
-} tm_values;
-
-/* The day of the year of the fields, January 1 first [0, 365], from their
- * day of the March year: January 1 is day 306 of the March year before;
- * March 1 is day 59 of a common year and 60 of a leap year. */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION value16 day_of_year(fields const* f, day_facts const* facts) {
-    if (f->month <= 2) return (value16)(facts->march_day - EPOCHA_CORE_MARCH_DAY_OF_JANUARY_1);
-    return (value16)(facts->march_day + (is_fourth_year(f->year) ? 60U : 59U));
-}
-
-EPOCHA_CORE_FUNCTION void unpack_tm(int32_t t, tm_values* out) {
-    fields f = {0, 0, 0, 0, 0, 0};
-    day_facts facts = {0, 0};
-    unpack_with_facts(t, &f, &facts);
-    out->year = (int16_t)(f.year - 1900U);
-    out->month = (int8_t)(f.month - 1U);
-    out->day = (int8_t)f.day;
-    out->hour = (int8_t)f.hour;
-    out->minute = (int8_t)f.minute;
-    out->second = (int8_t)f.second;
-    /* 1900-03-01 is a Thursday, weekday 4 from Sunday. */
-    out->weekday = (int8_t)remainder_of_week((value16)(facts.day + 4U));
-    out->year_day = (int16_t)day_of_year(&f, &facts);
 }
 
 /* ---- Packing */
@@ -464,6 +415,36 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint16_t days_before_month_from_table(ui
 EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint16_t days_before_month_by_formula(uint16_t month, uint32_t year) {
     if (month <= 2) return month == 1 ? 0U : 31U;
     return (uint16_t)(59U + days_before_march_month(month) + (is_fourth_year(year) ? 1U : 0U));
+}
+
+/* The values of struct tm's members for a count: its fields with the year
+ * from 1900 and the month from 0, the weekday from Sunday and the day of
+ * the year from January 1. Each in the narrowest type that holds its
+ * range, for struct tm has int members in most C libraries and int8_t and
+ * int16_t ones in avr-libc's. */
+typedef struct tm_values {
+    int16_t year;     /* [1, 138] */
+    int8_t month;     /* [0, 11] */
+    int8_t day;       /* [1, 31] */
+    int8_t hour;      /* [0, 23] */
+    int8_t minute;    /* [0, 59] */
+    int8_t second;    /* [0, 59] */
+    int8_t weekday;   /* [0, 6], Sunday first */
+    int16_t year_day; /* [0, 365], January 1 first */
+} tm_values;
+
+EPOCHA_CORE_FUNCTION void unpack_tm(int32_t t, tm_values* out) {
+    fields f; /* all written by unpack_with_day */
+    value16 const day = unpack_with_day(t, &f);
+    out->year = (int16_t)(f.year - 1900U);
+    out->month = (int8_t)(f.month - 1U);
+    out->day = (int8_t)f.day;
+    out->hour = (int8_t)f.hour;
+    out->minute = (int8_t)f.minute;
+    out->second = (int8_t)f.second;
+    /* 1900-03-01 is a Thursday, weekday 4 from Sunday. */
+    out->weekday = (int8_t)remainder_of_week((value16)(day + 4U));
+    out->year_day = (int16_t)(days_before_month(f.month, f.year) + f.day - 1U);
 }
 
 /* The days from 1970-01-01 to January 1 of a year from 1901 to 2106,
@@ -768,7 +749,7 @@ EPOCHA_CORE_FUNCTION int unpack64(int64_t t, fields* out) {
     uint32_t const march_day = (in_century - years * 1461U) >> 2;               /* [0, 365] */
     /* The March year less 400; 2^32 - 1 for January and February of year 0. */
     uint32_t const march_year = centuries * 100U + years - 400U;
-    date d = {0, 0, 0, 0};
+    date d = {0, 0, 0};
     date_in_march_year((value16)march_year, (value16)march_day, &d);
     fields_of(&s, &d, out);
     return 1;

@@ -22,7 +22,6 @@
 #define date_in_march_year epocha_core_date_in_march_year
 #define date_of_day epocha_core_date_of_day
 #define day_estimate_of_top epocha_core_day_estimate_of_top
-#define day_facts epocha_core_day_facts
 #define day_names epocha_core_day_names
 #define day_of_year epocha_core_day_of_year
 #define days_before_march_month epocha_core_days_before_march_month
@@ -98,7 +97,7 @@
 #define unpack_since epocha_core_unpack_since
 #define unpack_tm epocha_core_unpack_tm
 #define unpack_unsigned epocha_core_unpack_unsigned
-#define unpack_with_facts epocha_core_unpack_with_facts
+#define unpack_with_day epocha_core_unpack_with_day
 #define value16 epocha_core_value16
 #define value8 epocha_core_value8
 #define with_sign epocha_core_with_sign
@@ -131,7 +130,6 @@
 #undef date_in_march_year
 #undef date_of_day
 #undef day_estimate_of_top
-#undef day_facts
 #undef day_names
 #undef day_of_year
 #undef days_before_march_month
@@ -207,7 +205,7 @@
 #undef unpack_since
 #undef unpack_tm
 #undef unpack_unsigned
-#undef unpack_with_facts
+#undef unpack_with_day
 #undef value16
 #undef value8
 #undef with_sign

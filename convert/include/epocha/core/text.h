@@ -169,10 +169,9 @@ EPOCHA_CORE_SHARED_PIECE void put_name(char* at, char const EPOCHA_CORE_FLASH_SP
  * 2038] of four, so every character has its fixed place in
  * "Www Mmm dd hh:mm:ss yyyy". */
 EPOCHA_CORE_FUNCTION void format_time(int32_t t, char* out) {
-    fields f = {0, 0, 0, 0, 0, 0};
-    day_facts facts = {0, 0};
-    unpack_with_facts(t, &f, &facts);
-    put_name(out, EPOCHA_CORE_DAY_NAMES[remainder_of_week(facts.day)]);
+    fields f; /* all written by unpack_with_day */
+    value16 const day = unpack_with_day(t, &f);
+    put_name(out, EPOCHA_CORE_DAY_NAMES[remainder_of_week(day)]);
     put_name(out + 4, EPOCHA_CORE_MONTH_NAMES[f.month - 1U]);
     put_two_digits(out + 8, (value8)f.day);
     if (f.day < 10) out[8] = ' ';
