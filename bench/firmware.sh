@@ -9,7 +9,10 @@
 #   - instructions per call, under an emulator that logs every executed
 #     instruction, or cycles per call on AVR, where the chip counts them
 #     exactly (bench/firmware/measure.c), each less what an empty wrapper
-#     costs; means over 8 counts and their texts.
+#     costs; means over 8 counts and their texts;
+#   - unpack_time and pack_time by each of the core's arithmetic paths
+#     forced in turn, against the path that the core takes on the target
+#     by default (one table of every target at the end).
 #
 # The operations and their counterparts are in convert/firmware/operations.h,
 # the wrappers that the firmware tests read too.
@@ -23,14 +26,16 @@
 # --library measures the library of another tree (DIR/convert/include and
 # DIR/convert/src/unix_time.c), such as an earlier release. --path forces
 # the core's arithmetic path (8bit, 32bit, 32bit-wide or 64bit, as the
-# build option EPOCHA_PATH names them) in ours, to compare the paths on a
-# core; the budgets are for each core's own path. The
-# tables are Markdown. With --check, fails when on any target an operation
+# build option EPOCHA_PATH names them) in ours, to measure every operation
+# by a path; the budgets are for each core's own path. With neither, the
+# paths are compared as above. The tables are Markdown. With --check,
+# fails when on any target an operation
 # of either interface takes as many instructions (cycles) as its
 # counterpart or more, at any count on AVR; the four operations with a
 # counterpart (unpack_time, pack_time, format_time, text_to_long) take as
 # much flash as the four counterparts or more; a firmware of ours adds RAM;
-# or an operation goes past the budget below. A target with no C library
+# an operation goes past the budget below; or the default path is not
+# the fastest for unpack_time or pack_time, within 2%. A target with no C library
 # (ColdFire, OpenRISC) has no counterparts: its tables have ours alone,
 # and --check holds it to the budgets, the rule for the unsigned
 # operations and no RAM.
@@ -74,8 +79,11 @@ fi
 # The forced path's define, in every compilation of ours.
 forced_path=()
 path_note=""
+# The arithmetic paths, as the build option EPOCHA_PATH names them, and
+# the values of the define.
+paths=(8bit 32bit 32bit-wide 64bit)
+declare -A path_values=([8bit]=1 [32bit]=2 [32bit-wide]=3 [64bit]=4)
 if [[ ${1:-} == --path ]]; then
-    declare -A path_values=([8bit]=1 [32bit]=2 [32bit-wide]=3 [64bit]=4)
     [[ -n ${path_values[${2:-}]:-} ]] || { echo "no arithmetic path '${2:-}': 8bit, 32bit, 32bit-wide or 64bit" >&2; exit 2; }
     forced_path=(-DEPOCHA_PATH="${path_values[$2]}")
     path_note=", the $2 path forced"
@@ -85,6 +93,9 @@ include=$library/convert/include
 # A library from before the operations past 2038 is measured without them.
 no_wide=()
 grep -q epocha_unpack_time64 "$include/epocha/unix_time.h" || no_wide=(-DOPERATIONS_NO_WIDE)
+# And one from before the forms by address without those.
+no_by_address=()
+grep -q epocha_unpack_time_to "$include/epocha/unix_time.h" || no_by_address=(-DOPERATIONS_NO_BY_ADDRESS)
 
 warnings=(-Wall -Wextra -Wpedantic -Wconversion -Werror)
 c_flags=(-std=c99 -Os -ffunction-sections -fdata-sections "${forced_path[@]}")
@@ -290,17 +301,19 @@ whole_range_counts=(-2147483648 -1073741824 -86401 -1 0 951782400 1234567890 214
 
 # Budgets beyond the counterparts: instructions per call on the Cortex-M
 # cores and flash of the seven operations on the Cortex-M0, for either
-# interface.
+# interface, from the last measurement with a little room.
 declare -A budget=(
-    [m0_unpack_time]=183 [m0_pack_time]=38 [m0_format_time]=362 [m0_text_to_long]=187
-    [m4_unpack_time]=66 [m4_pack_time]=30 [m4_format_time]=268 [m4_text_to_long]=158
+    [m0_unpack_time]=100 [m0_pack_time]=38 [m0_format_time]=266 [m0_text_to_long]=125
+    [m4_unpack_time]=57 [m4_pack_time]=30 [m4_format_time]=182 [m4_text_to_long]=114
 )
-declare -A flash_budget=([m0]=2062)
+declare -A flash_budget=([m0]=1800)
 # The C interface's pack_time takes its record by value: the AAPCS passes
 # it in three registers, and GCC stores them to the stack to read the six
-# fields back, 6 instructions more on the M0 and 8 on the M4 than the C++
-# interface, whose arithmetic it shares (37 and 29).
-declare -A c_budget=([m0_pack_time]=43 [m4_pack_time]=37)
+# fields back, 5 instructions more on the M0 and 8 on the M4 than the C++
+# interface, whose arithmetic it shares (37 and 29). pack_time_from takes
+# 3 more than the C++ interface: the call, which the C++ interface, all
+# inline, does not make.
+declare -A c_budget=([m0_pack_time]=42 [m4_pack_time]=37)
 
 operations=(unpack_time pack_time format_time text_to_long decimal_text number_text two_digit_text)
 # The forms by address of the C interface, and its struct tm functions.
@@ -312,18 +325,15 @@ wide=(unpack_time_unsigned pack_time_unsigned unpack_time64 pack_time64 unpack_t
     read_compile_time)
 wide_c_only=(unpack_time_unsigned_to pack_time_unsigned_from pack_time64_from)
 ((${#no_wide[@]} == 0)) || { wide=(); wide_c_only=(); }
+((${#no_by_address[@]} == 0)) || { c_only=(gmtime_r timegm); wide_c_only=(); }
 declare -A signed_of=([unpack_time_unsigned]=unpack_time [pack_time_unsigned]=pack_time
     [unpack_time_unsigned_to]=unpack_time_to [pack_time_unsigned_from]=pack_time_from)
-# But for pack_time_unsigned on Thumb and the LX106: 2100's one
-# comparison (of the year and month with a constant too wide for an
-# immediate, and a conditional subtraction) costs 6 instructions on the
-# Thumb-2 cores (M4, M7, M33, M55), 7 on the LX106 and 9 on the M0, against
-# pack_time's 29 to 49; built by clang, 5 on Thumb-2 and 6 on the M0. These
-# are the instructions it may add there.
-declare -A unsigned_allowance=([m0_pack_time_unsigned]=9 [m4_pack_time_unsigned]=6 [m7_pack_time_unsigned]=6
-    [m33_pack_time_unsigned]=6 [m55_pack_time_unsigned]=6 [lx106_pack_time_unsigned]=7
-    [m0-clang_pack_time_unsigned]=6 [m4-clang_pack_time_unsigned]=5 [m7-clang_pack_time_unsigned]=5
-    [m33-clang_pack_time_unsigned]=5 [m55-clang_pack_time_unsigned]=5)
+# Or at most 10 instructions more (48 cycles where the chip counts
+# cycles): what its one comparison with 2100-03-01 costs at most, of a
+# count or of a year and month with a constant too wide for an immediate,
+# and the conditional step after it, against signed operations of 29 to
+# 100 instructions.
+unsigned_instructions=10 unsigned_cycles=48
 four=(unpack_time pack_time format_time text_to_long)
 # The counterpart of each of ours.
 declare -A counterpart=(
@@ -356,10 +366,10 @@ build_firmware() {  # name main defines...
         objects+=("$out/${source%.c}.o")
     done
     # shellcheck disable=SC2086
-    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" -I"$operations_dir" "${no_wide[@]}" "${no_libc[@]}" \
+    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" -I"$operations_dir" "${no_wide[@]}" "${no_by_address[@]}" "${no_libc[@]}" \
         "${forced_path[@]}" "$@" -c "$main" -o "$out/main.o"
     # shellcheck disable=SC2086
-    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" -I"$operations_dir" "${no_wide[@]}" "${no_libc[@]}" \
+    $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" -I"$operations_dir" "${no_wide[@]}" "${no_by_address[@]}" "${no_libc[@]}" \
         "${forced_path[@]}" "$@" \
         -c "$operations_dir/operations.c" -o "$out/operations.o"
     # shellcheck disable=SC2086
@@ -367,7 +377,7 @@ build_firmware() {  # name main defines...
     objects+=("$out/main.o" "$out/operations.o" "$out/unix_time.o")
     if [[ -n $cxx ]]; then
         # shellcheck disable=SC2086
-        $cxx "${cxx_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" -I"$operations_dir" "${no_wide[@]}" "${no_libc[@]}" \
+        $cxx "${cxx_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" -I"$operations_dir" "${no_wide[@]}" "${no_by_address[@]}" "${no_libc[@]}" \
             "${forced_path[@]}" \
             "$@" -c "$operations_dir/operations_cxx.cpp" -o "$out/operations_cxx.o"
         objects+=("$out/operations_cxx.o")
@@ -444,17 +454,15 @@ measure_sizes() {
     empty_size="$empty_flash bytes of flash, $empty_ram of RAM"
 }
 
-# Per-call counts of the measuring firmware, into calls[...]: "sum n min
-# max" for each wrapper, side_operation, from the emulator's log or the
-# firmware's cycle lines; operation_none is "none".
-measure_calls() {
-    declare -gA calls=()
-    local defines=(-DOPERATIONS_ALL)
-    [[ -n $cxx ]] && defines+=(-DOPERATIONS_CXX)
-    build_firmware measure "$measuring_dir/measure.c" "${defines[@]}"
-    local firmware=$work/$target/measure.elf
-    local command=${run//FIRMWARE/$firmware} output=$work/$target/measure.out
-    local counts=$work/$target/counts
+# Runs the measuring firmware $1 (built by build_firmware) and writes one
+# line "side_operation n" for each call into $work/$target/$1.counts, from
+# the emulator's log or the firmware's cycle lines; operation_none is
+# "none".
+run_measuring() {  # name
+    local name=$1
+    local firmware=$work/$target/$name.elf
+    local command=${run//FIRMWARE/$firmware} output=$work/$target/$name.out
+    local counts=$work/$target/$name.counts
     if [[ $counting == cycles ]]; then
         # simavr prints the UART on stderr, in colour, each line feed as a
         # dot at the end of a line.
@@ -463,24 +471,34 @@ measure_calls() {
         sed 's/\x1b\[[0-9;]*m//g; s/\.$//' "$output" | awk '$1 == "cycles" { print $2, $4 }' > "$counts"
     else
         "${tools}nm" -S "$firmware" | awk 'NF == 4 && $4 ~ /^(operation_.*|run_measurements)$/ { print $4, $1, $2 }' \
-            > "$work/$target/symbols"
+            > "$work/$target/$name.symbols"
         # shellcheck disable=SC2046,SC2086
-        if ! timeout 120 $command $(one_per_block "${command%% *}") -d nochain,exec -D "$work/$target/trace" \
+        if ! timeout 120 $command $(one_per_block "${command%% *}") -d nochain,exec -D "$work/$target/$name.trace" \
             > "$output" 2>&1; then
             cat "$output" >&2
-            echo "$target: the measuring firmware failed" >&2
-            exit 1
+            echo "$target: the measuring firmware $name failed" >&2
+            return 1
         fi
-        count_instructions "$work/$target/symbols" "$work/$target/trace" > "$counts"
+        count_instructions "$work/$target/$name.symbols" "$work/$target/$name.trace" | sed 's/^operation_//' > "$counts"
+        rm -f "$work/$target/$name.trace"
     fi
     grep -q 'measurements: done' <(sed 's/\x1b\[[0-9;]*m//g' "$output") || {
         cat "$output" >&2
-        echo "$target: the measuring firmware did not finish, or its results disagree" >&2
-        exit 1
+        echo "$target: the measuring firmware $name did not finish, or its results disagree" >&2
+        return 1
     }
+}
+
+# Per-call counts of the measuring firmware, into calls[...]: "sum n min
+# max" for each wrapper, side_operation; operation_none is "none".
+measure_calls() {
+    declare -gA calls=()
+    local defines=(-DOPERATIONS_ALL)
+    [[ -n $cxx ]] && defines+=(-DOPERATIONS_CXX)
+    build_firmware measure "$measuring_dir/measure.c" "${defines[@]}"
+    run_measuring measure || exit 1
     local name n
     while read -r name n; do
-        name=${name#operation_}
         if [[ -z ${calls[$name]:-} ]]; then
             calls[$name]="$n 1 $n $n"
         else
@@ -488,7 +506,44 @@ measure_calls() {
             calls[$name]="$((sum + n)) $((k + 1)) $((n < low ? n : low)) $((n > high ? n : high))"
         fi
         if [[ $counting == cycles ]]; then per_count[$name]+=" $n"; fi
-    done < "$counts"
+    done < "$work/$target/measure.counts"
+}
+
+# The mean cost of each of unpack_time and pack_time of the C interface in
+# the counts file $1, less the empty wrapper's: "unpack pack".
+path_costs() {
+    awk '{ sum[$1] += $2; n[$1]++ }
+        END { printf "%.1f %.1f\n", sum["c_unpack_time"] / n["c_unpack_time"] - sum["none"] / n["none"],
+              sum["c_pack_time"] / n["c_pack_time"] - sum["none"] / n["none"] }' "$1"
+}
+
+# unpack_time and pack_time on this target by each arithmetic path forced,
+# into path_cost[path] ("unpack pack"), and the path the core takes here
+# by default, from its own choice in the preprocessor, into default_path.
+# The tables stay as a microcontroller has them by default, none, so that
+# the paths alone are compared.
+measure_paths() {
+    declare -gA path_cost=()
+    local path pids=() pid number
+    for path in "${paths[@]}"; do
+        (
+            local forced_path=(-DEPOCHA_TABLES=0 -DEPOCHA_PATH="${path_values[$path]}")
+            build_firmware "path_$path" "$measuring_dir/measure.c" -DMEASURE_PATHS -DOPERATION_c_unpack_time \
+                -DOPERATION_c_pack_time && run_measuring "path_$path"
+        ) &
+        pids+=("$!")
+    done
+    for pid in "${pids[@]}"; do wait "$pid" || broken "a firmware of the path comparison failed"; done
+    for path in "${paths[@]}"; do
+        path_cost[$path]=$(path_costs "$work/$target/path_$path.counts")
+    done
+    number=$(printf '#include <epocha/core/arithmetic.h>\nEPOCHA_PATH\n' |
+        $cc "${c_flags[@]}" -I"$include" -E -P -x c - | tail -n 1 | tr -d ' ')
+    default_path=""
+    for path in "${paths[@]}"; do
+        [[ ${path_values[$path]} != "$number" ]] || default_path=$path
+    done
+    [[ -n $default_path ]] || broken "no arithmetic path is chosen by default ($number)"
 }
 
 # One line "wrapper instructions" for each call in the log $2, with the
@@ -742,12 +797,11 @@ report_wide() {
             if [[ -n $signed ]]; then
                 local signed_cost
                 signed_cost=$(net "${side}_$signed")
-                # A form by address has the allowance of its form by value.
-                local by_value=${operation%_from}
-                local allowance=${unsigned_allowance[${target}_${by_value%_to}]:-0}
+                local allowance=$unsigned_instructions
+                [[ $unit == cycles ]] && allowance=$unsigned_cycles
                 awk -v a="${cost[$side]}" -v b="$signed_cost" -v e="$allowance" \
                     'BEGIN { exit !(a <= 1.1 * b || a <= b + e) }' ||
-                    fail "$target: $side $operation takes ${cost[$side]} $unit, more than 10% over $signed's $signed_cost"
+                    fail "$target: $side $operation takes ${cost[$side]} $unit, more than 10% or $allowance over $signed's $signed_cost"
             fi
         done
     done
@@ -770,6 +824,26 @@ report_wide() {
         done
     done
     echo
+}
+
+# The default path must be the fastest for each of unpack_time and
+# pack_time, within 2%, on every target; one row of the table of paths
+# for each.
+path_rows=()
+compare_paths() {
+    local path row="| $description |" unpack pack best_unpack="" best_pack="" default_unpack default_pack
+    read -r default_unpack default_pack <<< "${path_cost[$default_path]}"
+    for path in "${paths[@]}"; do
+        read -r unpack pack <<< "${path_cost[$path]}"
+        if [[ $path == "$default_path" ]]; then row+=" **$unpack / $pack** |"; else row+=" $unpack / $pack |"; fi
+        if [[ -z $best_unpack ]] || less_than "$unpack" "$best_unpack"; then best_unpack=$unpack; fi
+        if [[ -z $best_pack ]] || less_than "$pack" "$best_pack"; then best_pack=$pack; fi
+    done
+    path_rows+=("$row")
+    awk -v a="$default_unpack" -v b="$best_unpack" 'BEGIN { exit !(a <= 1.02 * b) }' ||
+        fail "$target: unpack_time takes $default_unpack by the $default_path path, another path $best_unpack"
+    awk -v a="$default_pack" -v b="$best_pack" 'BEGIN { exit !(a <= 1.02 * b) }' ||
+        fail "$target: pack_time takes $default_pack by the $default_path path, another path $best_pack"
 }
 
 targets=("$@")
@@ -807,6 +881,29 @@ for target in "${targets[@]}"; do
     measure_calls
     report_target
     ((${#wide[@]} == 0)) || report_wide
+    # The paths are compared on the library's own tree, each path forced in
+    # turn.
+    if [[ -z $path_note && $library == "$root" ]]; then
+        measure_paths
+        compare_paths
+    fi
 done
+
+if ((${#path_rows[@]} > 0)); then
+    echo "### The arithmetic paths"
+    echo
+    echo "unpack_time / pack_time of the C interface by each path forced, per call as in the tables above" \
+        "(cycles on the ATmega328P and the MSP430, instructions elsewhere); in bold the path each core takes:"
+    echo
+    header="| core |" rule="|---|"
+    for path in "${paths[@]}"; do
+        header+=" $path |"
+        rule+="---:|"
+    done
+    echo "$header"
+    echo "$rule"
+    printf '%s\n' "${path_rows[@]}"
+    echo
+fi
 
 if $check && $failed; then exit 1; fi

@@ -15,7 +15,8 @@
  * timed here: the counter set to 0, the call, a read of the counter; the
  * overflow flag is cleared first and must still be clear after. The
  * firmware prints one line a call: "cycles <side>_<operation> <count
- * index> <n>".
+ * index> <n>". Built with MEASURE_PATHS, it measures unpack_time and
+ * pack_time alone, for the comparison of the arithmetic paths.
  */
 #include <epocha/unix_time.h>
 
@@ -93,6 +94,30 @@ static void disagree(char const* what, size_t index) {
 #endif
 #define MEASURE(side, operation) MEASURE_FUNCTION(operation_##side##_##operation, #side "_" #operation)
 
+#if defined(MEASURE_PATHS)
+/* The record that the last wrapper kept. */
+static epocha_time_fields kept_fields(void) {
+    epocha_time_fields fields;
+    memcpy(&fields, operation_kept, sizeof fields);
+    return fields;
+}
+
+/* For the comparison of the arithmetic paths: unpack_time and pack_time
+   alone, each count through both and back. */
+__attribute__((noinline)) static void run_measurements(void) {
+#if defined(OPERATIONS_CYCLES)
+    TIMER_START();
+#endif
+    for (size_t i = 0; i < COUNTS; ++i) {
+        operation_count = counts[i];
+        MEASURE_FUNCTION(operation_none, "none");
+        MEASURE(c, unpack_time);
+        operation_fields = kept_fields();
+        MEASURE(c, pack_time);
+        if (operation_number_out != counts[i]) disagree("unpack_time and pack_time", i);
+    }
+}
+#else
 #if defined(OPERATIONS_NO_LIBC)
 /* What the C library's functions would give at each count, in the order
    of counts, worked out apart from the library: the fields, the weekday
@@ -170,6 +195,11 @@ static void known_iso_text(size_t i) {
 #else
 #define THEIRS(operation) MEASURE(libc, operation)
 #endif
+
+/* The text, NUL included, that the last C wrapper of a text kept. */
+static char const* kept_c_text(void) {
+    return (char const*)operation_kept;
+}
 
 /* The record that the last wrapper kept. */
 static epocha_time_fields kept_fields(void) {
@@ -256,20 +286,26 @@ static void measure_wide(size_t i) {
     epocha_time_fields const unsigned_fields = kept_fields();
     if (counts[i] >= 0 && memcmp(&unsigned_fields, &fields, sizeof fields) != 0)
         disagree("unpack_time_unsigned", i);
+#if !defined(OPERATIONS_NO_BY_ADDRESS)
     MEASURE(c, unpack_time_unsigned_to);
     epocha_time_fields kept_to = kept_fields();
     if (memcmp(&kept_to, &unsigned_fields, sizeof fields) != 0) disagree("unpack_time_unsigned_to", i);
+#endif
     MEASURE(c, pack_time_unsigned);
     if (operation_number_out != (int64_t)(uint32_t)counts[i]) disagree("pack_time_unsigned", i);
+#if !defined(OPERATIONS_NO_BY_ADDRESS)
     MEASURE(c, pack_time_unsigned_from);
     if (operation_number_out != (int64_t)(uint32_t)counts[i]) disagree("pack_time_unsigned_from", i);
+#endif
     MEASURE(c, unpack_time64);
     epocha_time_fields kept = kept_fields();
     if (memcmp(&kept, &fields, sizeof fields) != 0) disagree("unpack_time64", i);
     MEASURE(c, pack_time64);
     if (operation_number_out != counts[i]) disagree("pack_time64", i);
+#if !defined(OPERATIONS_NO_BY_ADDRESS)
     MEASURE(c, pack_time64_from);
     if (operation_number_out != counts[i]) disagree("pack_time64_from", i);
+#endif
     MEASURE(c, unpack_time_since);
     kept = kept_fields();
     if (memcmp(&kept, &fields, sizeof fields) != 0) disagree("unpack_time_since", i);
@@ -281,7 +317,7 @@ static void measure_wide(size_t i) {
 #endif
     MEASURE(c, iso_text);
     /* avr-libc's isotime_r writes "yyyy-mm-dd hh:mm:ss". */
-    if (strncmp(operation_text_out, theirs, 10) != 0 || strncmp(operation_text_out + 11, theirs + 11, 8) != 0)
+    if (strncmp(kept_c_text(), theirs, 10) != 0 || strncmp(kept_c_text() + 11, theirs + 11, 8) != 0)
         disagree("iso_text", i);
 #if !defined(__AVR__) && !defined(__XTENSA__) && !defined(OPERATIONS_NO_LIBC)
     MEASURE(libc, read_iso_time);
@@ -345,9 +381,11 @@ __attribute__((noinline)) static void run_measurements(void) {
         MEASURE(c, unpack_time);
         epocha_time_fields const fields = kept_fields();
         if (!same_fields(&fields, &their_tm)) disagree("unpack_time and gmtime_r", i);
+#if !defined(OPERATIONS_NO_BY_ADDRESS)
         MEASURE(c, unpack_time_to);
         epocha_time_fields const fields_to = kept_fields();
         if (memcmp(&fields_to, &fields, sizeof fields) != 0) disagree("unpack_time_to", i);
+#endif
         MEASURE(c, gmtime_r);
         if (!same_fields(&fields, &operation_tm_out) || operation_tm_out.tm_wday != their_tm.tm_wday ||
             operation_tm_out.tm_yday != their_tm.tm_yday || operation_tm_out.tm_isdst != 0)
@@ -357,15 +395,17 @@ __attribute__((noinline)) static void run_measurements(void) {
         their_number = operation_number_out;
         MEASURE(c, pack_time);
         if (operation_number_out != their_number || their_number != counts[i]) disagree("pack_time", i);
+#if !defined(OPERATIONS_NO_BY_ADDRESS)
         MEASURE(c, pack_time_from);
         if (operation_number_out != counts[i]) disagree("pack_time_from", i);
+#endif
         MEASURE(c, timegm);
         if (operation_number_out != their_number) disagree("epocha_timegm", i);
 
         THEIRS(format_time);
         memcpy(theirs, operation_text_out, sizeof theirs);
         MEASURE(c, format_time);
-        if (!same_date_text(operation_text_out, theirs)) disagree("format_time and asctime_r", i);
+        if (!same_date_text(kept_c_text(), theirs)) disagree("format_time and asctime_r", i);
 
         THEIRS(text_to_long);
         their_number = operation_number_out;
@@ -376,17 +416,17 @@ __attribute__((noinline)) static void run_measurements(void) {
         THEIRS(decimal_text);
         memcpy(theirs, operation_text_out, sizeof theirs);
         MEASURE(c, decimal_text);
-        if (strcmp(operation_text_out, theirs) != 0) disagree("decimal_text and snprintf", i);
+        if (strcmp(kept_c_text(), theirs) != 0) disagree("decimal_text and snprintf", i);
 
         THEIRS(number_text);
         memcpy(theirs, operation_text_out, sizeof theirs);
         MEASURE(c, number_text);
-        if (!same_number_text(operation_text_out, theirs)) disagree("number_text and snprintf", i);
+        if (!same_number_text(kept_c_text(), theirs)) disagree("number_text and snprintf", i);
 
         THEIRS(two_digit_text);
         memcpy(theirs, operation_text_out, sizeof theirs);
         MEASURE(c, two_digit_text);
-        if (strcmp(operation_text_out, theirs) != 0) disagree("two_digit_text and snprintf", i);
+        if (strcmp(kept_c_text(), theirs) != 0) disagree("two_digit_text and snprintf", i);
 
 #if defined(OPERATIONS_CXX)
         char ours[32];
@@ -418,6 +458,7 @@ __attribute__((noinline)) static void run_measurements(void) {
 #endif
     }
 }
+#endif
 
 int firmware_main(void) {
     run_measurements();

@@ -89,21 +89,22 @@ WRAPPER void operation_c_pack_time(void) {
     operation_number_out = epocha_pack_time(operation_fields);
 }
 #endif
-#if defined(OPERATIONS_OURS_C) || defined(OPERATION_c_unpack_time_to)
+#if !defined(OPERATIONS_NO_BY_ADDRESS) && (defined(OPERATIONS_OURS_C) || defined(OPERATION_c_unpack_time_to))
 WRAPPER void operation_c_unpack_time_to(void) {
     epocha_time_fields fields;
     epocha_unpack_time_to(operation_count, &fields);
     operation_keep(&fields, sizeof fields);
 }
 #endif
-#if defined(OPERATIONS_OURS_C) || defined(OPERATION_c_pack_time_from)
+#if !defined(OPERATIONS_NO_BY_ADDRESS) && (defined(OPERATIONS_OURS_C) || defined(OPERATION_c_pack_time_from))
 WRAPPER void operation_c_pack_time_from(void) {
     operation_number_out = epocha_pack_time_from(&operation_fields);
 }
 #endif
 #if defined(OPERATIONS_OURS_C) || defined(OPERATION_c_format_time)
 WRAPPER void operation_c_format_time(void) {
-    (void)epocha_format_time(operation_count, operation_text_out);
+    char text[25];
+    operation_keep(text, epocha_format_time(operation_count, text) + 1);
 }
 #endif
 #if defined(OPERATIONS_OURS_C) || defined(OPERATION_c_text_to_long)
@@ -113,17 +114,20 @@ WRAPPER void operation_c_text_to_long(void) {
 #endif
 #if defined(OPERATIONS_OURS_C) || defined(OPERATION_c_decimal_text)
 WRAPPER void operation_c_decimal_text(void) {
-    (void)epocha_decimal_text(operation_count, operation_text_out);
+    char text[12];
+    operation_keep(text, epocha_decimal_text(operation_count, text) + 1);
 }
 #endif
 #if defined(OPERATIONS_OURS_C) || defined(OPERATION_c_number_text)
 WRAPPER void operation_c_number_text(void) {
-    (void)epocha_number_text(operation_count, 10, operation_text_out);
+    char text[11];
+    operation_keep(text, epocha_number_text(operation_count, 10, text) + 1);
 }
 #endif
 #if defined(OPERATIONS_OURS_C) || defined(OPERATION_c_two_digit_text)
 WRAPPER void operation_c_two_digit_text(void) {
-    (void)epocha_two_digit_text(operation_minute, operation_text_out);
+    char text[3];
+    operation_keep(text, epocha_two_digit_text(operation_minute, text) + 1);
 }
 #endif
 #if defined(OPERATIONS_OURS_C) || defined(OPERATION_c_gmtime_r)
@@ -151,14 +155,14 @@ WRAPPER void operation_c_pack_time_unsigned(void) {
     operation_number_out = epocha_pack_time_unsigned(operation_fields);
 }
 #endif
-#if defined(OPERATIONS_OURS_C) || defined(OPERATION_c_unpack_time_unsigned_to)
+#if !defined(OPERATIONS_NO_BY_ADDRESS) && (defined(OPERATIONS_OURS_C) || defined(OPERATION_c_unpack_time_unsigned_to))
 WRAPPER void operation_c_unpack_time_unsigned_to(void) {
     epocha_time_fields fields;
     epocha_unpack_time_unsigned_to((uint32_t)operation_count, &fields);
     operation_keep(&fields, sizeof fields);
 }
 #endif
-#if defined(OPERATIONS_OURS_C) || defined(OPERATION_c_pack_time_unsigned_from)
+#if !defined(OPERATIONS_NO_BY_ADDRESS) && (defined(OPERATIONS_OURS_C) || defined(OPERATION_c_pack_time_unsigned_from))
 WRAPPER void operation_c_pack_time_unsigned_from(void) {
     operation_number_out = epocha_pack_time_unsigned_from(&operation_fields);
 }
@@ -175,7 +179,7 @@ WRAPPER void operation_c_pack_time64(void) {
     operation_number_out = epocha_pack_time64(operation_fields);
 }
 #endif
-#if defined(OPERATIONS_OURS_C) || defined(OPERATION_c_pack_time64_from)
+#if !defined(OPERATIONS_NO_BY_ADDRESS) && (defined(OPERATIONS_OURS_C) || defined(OPERATION_c_pack_time64_from))
 WRAPPER void operation_c_pack_time64_from(void) {
     operation_number_out = epocha_pack_time64_from(&operation_fields);
 }
@@ -189,7 +193,8 @@ WRAPPER void operation_c_unpack_time_since(void) {
 #endif
 #if defined(OPERATIONS_OURS_C) || defined(OPERATION_c_iso_text)
 WRAPPER void operation_c_iso_text(void) {
-    (void)epocha_iso_text(operation_count64, operation_text_out);
+    char text[21];
+    operation_keep(text, epocha_iso_text(operation_count64, text) + 1);
 }
 #endif
 #if defined(OPERATIONS_OURS_C) || defined(OPERATION_c_read_iso_time)

@@ -4,9 +4,10 @@
  * the target has a C++ library, and the C library's counterpart of each,
  * each behind a wrapper of its own, operation_<side>_<name>, that is never
  * inlined, reads its inputs from the objects below and stores its result
- * there: a number or a text that the operation writes where it is told,
- * or a record or text that it returns by value, which the wrapper hands to
- * operation_keep. The firmware tests read a firmware of ours
+ * there: a number, or a record or text, which the wrapper hands to
+ * operation_keep, our texts from a buffer of the wrapper's own as a caller
+ * would have, in C as in C++, and the C library's texts in
+ * operation_text_out. The firmware tests read a firmware of ours
  * (every_operation.c) for what the library brings into it, and bench/firmware.sh measures each
  * wrapper against its counterpart (bench/firmware/measure.c): operation_keep
  * copies a result for the checks, its own instructions not counted, and an
@@ -82,8 +83,14 @@ extern "C" {
 #define OPERATIONS_BOTH(X) \
     X(unpack_time)         \
     X(pack_time) X(format_time) X(text_to_long) X(decimal_text) X(number_text) X(two_digit_text)
-/* Those of the C interface alone. */
+/* Those of the C interface alone; with OPERATIONS_NO_BY_ADDRESS, for a
+   library from before the forms by address (bench/firmware.sh --library),
+   the struct tm ones only. */
+#if defined(OPERATIONS_NO_BY_ADDRESS)
+#define OPERATIONS_C_ONLY(X) X(gmtime_r) X(timegm)
+#else
 #define OPERATIONS_C_ONLY(X) X(unpack_time_to) X(pack_time_from) X(gmtime_r) X(timegm)
+#endif
 /* Past 2038, in both interfaces, and the C library's counterparts that the
    operations above do not have already; none with OPERATIONS_NO_WIDE, for a
    library from before them (bench/firmware.sh --library). */
@@ -97,7 +104,11 @@ extern "C" {
     X(pack_time_unsigned)   \
     X(unpack_time64) X(pack_time64) X(unpack_time_since) X(iso_text) X(read_iso_time) X(read_compile_time)
 /* Those of the C interface alone. */
+#if defined(OPERATIONS_NO_BY_ADDRESS)
+#define OPERATIONS_C_ONLY_WIDE(X)
+#else
 #define OPERATIONS_C_ONLY_WIDE(X) X(unpack_time_unsigned_to) X(pack_time_unsigned_from) X(pack_time64_from)
+#endif
 #if defined(OPERATIONS_NO_LIBC)
 #define OPERATIONS_LIBC_WIDE(X)
 #elif defined(__XTENSA__)
