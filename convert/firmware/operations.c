@@ -155,14 +155,16 @@ WRAPPER void operation_c_pack_time_unsigned(void) {
     operation_number_out = epocha_pack_time_unsigned(operation_fields);
 }
 #endif
-#if !defined(OPERATIONS_NO_BY_ADDRESS) && (defined(OPERATIONS_OURS_C) || defined(OPERATION_c_unpack_time_unsigned_to))
+#if !defined(OPERATIONS_NO_BY_ADDRESS) && \
+    (defined(OPERATIONS_OURS_C) || defined(OPERATION_c_unpack_time_unsigned_to))
 WRAPPER void operation_c_unpack_time_unsigned_to(void) {
     epocha_time_fields fields;
     epocha_unpack_time_unsigned_to((uint32_t)operation_count, &fields);
     operation_keep(&fields, sizeof fields);
 }
 #endif
-#if !defined(OPERATIONS_NO_BY_ADDRESS) && (defined(OPERATIONS_OURS_C) || defined(OPERATION_c_pack_time_unsigned_from))
+#if !defined(OPERATIONS_NO_BY_ADDRESS) && \
+    (defined(OPERATIONS_OURS_C) || defined(OPERATION_c_pack_time_unsigned_from))
 WRAPPER void operation_c_pack_time_unsigned_from(void) {
     operation_number_out = epocha_pack_time_unsigned_from(&operation_fields);
 }
@@ -179,7 +181,8 @@ WRAPPER void operation_c_pack_time64(void) {
     operation_number_out = epocha_pack_time64(operation_fields);
 }
 #endif
-#if !defined(OPERATIONS_NO_BY_ADDRESS) && (defined(OPERATIONS_OURS_C) || defined(OPERATION_c_pack_time64_from))
+#if !defined(OPERATIONS_NO_BY_ADDRESS) && \
+    (defined(OPERATIONS_OURS_C) || defined(OPERATION_c_pack_time64_from))
 WRAPPER void operation_c_pack_time64_from(void) {
     operation_number_out = epocha_pack_time64_from(&operation_fields);
 }
