@@ -21,14 +21,16 @@ template <auto F, std::size_t Set>
 void unpack_from_count(benchmark::State& state) {
     auto const& in = peers::input_sets()[Set].counts;
     std::size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(F(in[i++ & mask]));
+    for (auto _ : state) {
+        peers::unpack_into<F>(in[i++ & mask], [](auto const& result) { benchmark::DoNotOptimize(result); });
+    }
 }
 
 template <auto F, std::size_t Set>
 void pack_from_fields(benchmark::State& state) {
-    auto const& in = peers::input_sets()[Set].fields;
+    auto const& in = peers::input_sets()[Set];
     std::size_t i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(F(in[i++ & mask]));
+    for (auto _ : state) benchmark::DoNotOptimize(peers::pack_of<F>(in, i++ & mask));
 }
 
 template <auto F, std::size_t Set>

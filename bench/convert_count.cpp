@@ -9,16 +9,20 @@
 // Standard output gives one line per measurement, tab-separated:
 //   <operation> <input set> <id> <label> <calls>
 // and the dump named "<operation>/<input set>/<id>" holds its count.
+#include "c_inline.h"
 #include "peers.hpp"
 
 #include <valgrind/callgrind.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -57,17 +61,56 @@ std::int32_t no_read(std::string_view s) noexcept {
 
 template <auto F>
 [[gnu::noinline]] void over_counts(peers::input_set const& s) {
-    for (std::int32_t const t : s.counts) escape(F(t));
+    for (std::int32_t const t : s.counts) {
+        peers::unpack_into<F>(t, [](auto const& result) { escape(result); });
+    }
 }
 
 template <auto F>
 [[gnu::noinline]] void over_fields(peers::input_set const& s) {
-    for (epocha::time_fields const& f : s.fields) escape(F(f));
+    for (std::size_t i = 0; i < s.counts.size(); ++i) escape(peers::pack_of<F>(s, i));
 }
 
 template <auto F>
 [[gnu::noinline]] void over_texts(peers::input_set const& s) {
     for (std::string_view const v : s.views) escape(F(v));
+}
+
+// The texts of an input set as the C loops of c_inline.h read them: each
+// as its address and length.
+struct c_texts {
+    std::vector<char const*> texts;
+    std::vector<std::size_t> lengths;
+};
+
+c_texts const& c_texts_of(peers::input_set const& s) {
+    static std::array<c_texts, 2> const sets = [] {
+        std::array<c_texts, 2> c;
+        for (std::size_t k = 0; k < c.size(); ++k) {
+            for (std::string_view const v : peers::input_sets()[k].views) {
+                c[k].texts.push_back(v.data());
+                c[k].lengths.push_back(v.size());
+            }
+        }
+        return c;
+    }();
+    return sets[static_cast<std::size_t>(&s - peers::input_sets().data())];
+}
+
+template <void (*F)(std::int32_t const*, std::size_t)>
+void c_over_counts(peers::input_set const& s) {
+    F(s.counts.data(), s.counts.size());
+}
+
+template <void (*F)(epocha_time_fields const*, std::size_t)>
+void c_over_fields(peers::input_set const& s) {
+    F(s.c_fields.data(), s.c_fields.size());
+}
+
+template <void (*F)(char const* const*, std::size_t const*, std::size_t)>
+void c_over_texts(peers::input_set const& s) {
+    c_texts const& c = c_texts_of(s);
+    F(c.texts.data(), c.lengths.data(), c.texts.size());
 }
 
 void measure(std::string_view operation, peers::input_set const& s, std::string_view id,
@@ -97,21 +140,33 @@ int main() {
     }
     peers::check_all();
     for (peers::input_set const& s : peers::input_sets()) {
+        // Each peer, then the C interface in its inline mode, whose loops
+        // are of C and are net of a loop of C ("loop_c").
         measure("unpack", s, "loop", "loop", over_counts<&no_unpack>);
         peers::for_each_unpack(
             [&](auto p) { measure("unpack", s, p.id, p.label, over_counts<decltype(p)::function>); });
+        measure("unpack", s, "loop_c", "loop, C", c_over_counts<&c_inline_no_unpack>);
+        measure("unpack", s, "ours_c_inline", "ours, C inline", c_over_counts<&c_inline_unpack>);
         measure("pack", s, "loop", "loop", over_fields<&no_pack>);
         peers::for_each_pack(
             [&](auto p) { measure("pack", s, p.id, p.label, over_fields<decltype(p)::function>); });
+        measure("pack", s, "loop_c", "loop, C", c_over_fields<&c_inline_no_pack>);
+        measure("pack", s, "ours_c_inline", "ours, C inline", c_over_fields<&c_inline_pack>);
         measure("round_trip", s, "loop", "loop", over_counts<&no_round_trip>);
         peers::for_each_round_trip(
             [&](auto p) { measure("round_trip", s, p.id, p.label, over_counts<decltype(p)::function>); });
+        measure("round_trip", s, "loop_c", "loop, C", c_over_counts<&c_inline_no_round_trip>);
+        measure("round_trip", s, "ours_c_inline", "ours, C inline", c_over_counts<&c_inline_round_trip>);
         measure("format", s, "loop", "loop", over_counts<&no_format>);
         peers::for_each_format(
             [&](auto p) { measure("format", s, p.id, p.label, over_counts<decltype(p)::function>); });
+        measure("format", s, "loop_c", "loop, C", c_over_counts<&c_inline_no_format>);
+        measure("format", s, "ours_c_inline", "ours, C inline", c_over_counts<&c_inline_format>);
         measure("read", s, "loop", "loop", over_texts<&no_read>);
         peers::for_each_read(
             [&](auto p) { measure("read", s, p.id, p.label, over_texts<decltype(p)::function>); });
+        measure("read", s, "loop_c", "loop, C", c_over_texts<&c_inline_no_read>);
+        measure("read", s, "ours_c_inline", "ours, C inline", c_over_texts<&c_inline_read>);
     }
     return 0;
 }

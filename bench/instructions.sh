@@ -5,10 +5,17 @@
 # call, for g++ (the default preset) and clang (the clang preset). Prints
 # one markdown table per compiler.
 #   bench/instructions.sh [--check] [preset...]     (default: default clang)
-# With --check, fails unless ours, in both interfaces, takes fewer
-# instructions than every peer for unpack, pack and read, on both input
-# sets; the C interface's pack, out of line with its record passed by
-# value, only fewer than the C library's.
+# With --check, fails unless
+#   - ours, in both interfaces, takes fewer instructions than every peer
+#     for unpack, pack and read, on both input sets; the C interface's
+#     pack, out of line with its record passed by value, only fewer than
+#     the C library's;
+#   - the C interface in its inline mode ("ours, C inline", loops of C net
+#     of a loop of C) takes fewer than every peer in every row;
+#   - its forms by address, out of line, take no more than those by value
+#     in any row, and fewer for pack;
+#   - the C++ interface takes no more than 1.1.0 did: unpack 50 and read
+#     131 with g++ (preset default), 44 and 135 with clang.
 # A preset whose build folder is not configured yet is configured here;
 # only convert_count is built.
 set -euo pipefail
@@ -50,15 +57,21 @@ for preset in "${presets[@]}"; do
     for dump in "$out"/dump.*; do
         awk '/^desc: Trigger: Client Request: / { name = $5 } /^summary: / { print name "\t" $2 }' "$dump"
     done > "$out/counts.tsv"
-    awk -F '\t' -v check="$check" '
+    case $preset in
+        clang) cxx_unpack_budget=44 cxx_read_budget=135 ;;
+        *) cxx_unpack_budget=50 cxx_read_budget=131 ;;
+    esac
+    awk -F '\t' -v check="$check" -v unpack_budget="$cxx_unpack_budget" -v read_budget="$cxx_read_budget" '
         FNR == NR { count[$1] = $2; next }
         {
             key = $1 "/" $2 "/" $3
             if (!(key in count)) { print "no count for " key > "/dev/stderr"; exit 1 }
             if ($3 == "loop") { loop[$1 "/" $2] = count[key]; next }
+            if ($3 == "loop_c") { loop_c[$1 "/" $2] = count[key]; next }
             row = $1 " | " $2
             if (!(row in seen)) { seen[row] = 1; rows[++nrows] = row }
-            value[row, $4] = (count[key] - loop[$1 "/" $2]) / $5
+            base = $3 == "ours_c_inline" ? loop_c[$1 "/" $2] : loop[$1 "/" $2]
+            value[row, $4] = (count[key] - base) / $5
             if (!($4 in labelled)) { labelled[$4] = 1; labels[++nlabels] = $4 }
         }
         END {
@@ -88,11 +101,23 @@ for preset in "${presets[@]}"; do
                     }
                 }
                 print line " " best " |"
+                if (check) {
+                    v = value[rows[i], "ours, C inline"]
+                    if (sprintf("%.1f", v) + 0 >= peers_least) behind = behind "\n  " rows[i] " (C inline)"
+                    if ((rows[i], "ours, C by address") in value) {
+                        a = sprintf("%.1f", value[rows[i], "ours, C by address"]) + 0
+                        c = sprintf("%.1f", value[rows[i], "ours, C"]) + 0
+                        if (a > c || (rows[i] ~ /^pack / && a >= c)) behind = behind "\n  " rows[i] " (C by address, against C by value)"
+                    }
+                    o = sprintf("%.1f", value[rows[i], "ours"]) + 0
+                    if (rows[i] ~ /^unpack / && o > unpack_budget) behind = behind "\n  " rows[i] " (C++, past 1.1.0\x27s " unpack_budget ")"
+                    if (rows[i] ~ /^read / && o > read_budget) behind = behind "\n  " rows[i] " (C++, past 1.1.0\x27s " read_budget ")"
+                }
                 # Both interfaces, the C++ one and the C one, fewer than every peer.
                 if (check && rows[i] ~ /^(unpack|pack|read) / && ours_most >= peers_least) behind = behind "\n  " rows[i]
                 if (check && rows[i] ~ /^pack / && c_pack_value != "" && c_pack_value >= value[rows[i], "C library"]) behind = behind "\n  " rows[i] " (C)"
             }
-            if (behind != "") { print "check failed: ours, in either interface, is not fewer than every peer for" behind > "/dev/stderr"; exit 1 }
+            if (behind != "") { print "check failed: ours behind where it must be ahead, in" behind > "/dev/stderr"; exit 1 }
         }' "$out/counts.tsv" "$out/list.tsv"
     echo
 done

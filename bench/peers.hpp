@@ -54,15 +54,23 @@ inline constexpr std::size_t input_count = 4096;  // a power of two, for the ind
 struct input_set {
     std::string_view name;
     std::vector<std::int32_t> counts;
-    std::vector<epocha::time_fields> fields;  // of each count, by our unpack_time
-    std::vector<std::string> texts;           // each count in decimal
-    std::vector<std::string_view> views;      // of texts, NUL-terminated behind
+    std::vector<epocha::time_fields> fields;   // of each count, by our unpack_time
+    std::vector<epocha_time_fields> c_fields;  // the same in the C interface's record
+    std::vector<std::string> texts;            // each count in decimal
+    std::vector<std::string_view> views;       // of texts, NUL-terminated behind
 };
 
+// The two records have the same layout (a test of the C interface checks
+// it): each is copied whole into the other, as a C program holds its own.
+static_assert(sizeof(epocha_time_fields) == sizeof(epocha::time_fields));
+
 inline input_set make_input_set(std::string_view name, std::vector<std::int32_t> counts) {
-    input_set s{name, std::move(counts), {}, {}, {}};
+    input_set s{name, std::move(counts), {}, {}, {}, {}};
     for (std::int32_t const t : s.counts) {
         s.fields.push_back(epocha::unpack_time(t));
+        epocha_time_fields c;
+        std::memcpy(&c, &s.fields.back(), sizeof c);
+        s.c_fields.push_back(c);
         s.texts.push_back(std::to_string(t));
     }
     for (std::string const& text : s.texts) s.views.emplace_back(text);
@@ -170,10 +178,6 @@ inline date_text ours_format(std::int32_t t) noexcept {
     return epocha::format_time(t).bytes;
 }
 
-// The two records have the same layout (a test of the C interface checks
-// it): each is copied whole into the other, as a C program holds its own.
-static_assert(sizeof(epocha_time_fields) == sizeof(epocha::time_fields));
-
 inline epocha::time_fields ours_c_unpack(std::int32_t t) noexcept {
     epocha_time_fields const c = epocha_unpack_time(t);
     epocha::time_fields f;
@@ -185,6 +189,16 @@ inline std::int32_t ours_c_pack(epocha::time_fields f) noexcept {
     epocha_time_fields c;
     std::memcpy(&c, &f, sizeof c);
     return epocha_pack_time(c);
+}
+
+// The forms by address are called as they are: the record that unpacking
+// writes is kept where it is written, and packing reads each record of
+// the inputs where it is (c_fields), as a C program holds them; see
+// unpack_into and pack_of below.
+inline std::int32_t ours_c_round_trip_by_address(std::int32_t t) noexcept {
+    epocha_time_fields f;
+    epocha_unpack_time_to(t, &f);
+    return epocha_pack_time_from(&f);
 }
 
 inline date_text ours_c_format(std::int32_t t) noexcept {
@@ -298,6 +312,7 @@ template <typename Visit>
 void for_each_unpack(Visit&& visit) {
     visit(peer<&epocha::unpack_time>{"ours", "ours"});
     visit(peer<&ours_c_unpack>{"ours_c", "ours, C"});
+    visit(peer<&epocha_unpack_time_to>{"ours_c_address", "ours, C by address"});
     visit(peer<&neri_schneider::unpack_time>{"neri_schneider", "Neri-Schneider"});
 #ifdef EPOCHA_BENCH_HAVE_STD_CHRONO
     visit(peer<&chrono_unpack>{"std_chrono", "std::chrono"});
@@ -315,6 +330,7 @@ template <typename Visit>
 void for_each_pack(Visit&& visit) {
     visit(peer<&epocha::pack_time>{"ours", "ours"});
     visit(peer<&ours_c_pack>{"ours_c", "ours, C"});
+    visit(peer<&epocha_pack_time_from>{"ours_c_address", "ours, C by address"});
     visit(peer<&neri_schneider::pack_time>{"neri_schneider", "Neri-Schneider"});
 #ifdef EPOCHA_BENCH_HAVE_STD_CHRONO
     visit(peer<&chrono_pack>{"std_chrono", "std::chrono"});
@@ -337,6 +353,7 @@ template <typename Visit>
 void for_each_round_trip(Visit&& visit) {
     visit(peer<&round_trip<&epocha::unpack_time, &epocha::pack_time>>{"ours", "ours"});
     visit(peer<&round_trip<&ours_c_unpack, &ours_c_pack>>{"ours_c", "ours, C"});
+    visit(peer<&ours_c_round_trip_by_address>{"ours_c_address", "ours, C by address"});
     visit(peer<&round_trip<&neri_schneider::unpack_time, &neri_schneider::pack_time>>{"neri_schneider",
                                                                                       "Neri-Schneider"});
 #ifdef EPOCHA_BENCH_HAVE_STD_CHRONO
@@ -388,6 +405,39 @@ inline std::vector<std::string_view> left_out() {
     return lines;
 }
 
+// ---- calling a peer, whichever way it takes or gives the record
+
+// Whether F writes the record into one whose address it is given, as
+// epocha_unpack_time_to does, or reads it from there, as
+// epocha_pack_time_from does.
+template <auto F>
+inline constexpr bool unpacks_into = std::is_invocable_v<decltype(F), std::int32_t, epocha_time_fields*>;
+template <auto F>
+inline constexpr bool packs_from_address = std::is_invocable_v<decltype(F), epocha_time_fields const*>;
+
+// F's record of t: the one it returns, or the C record it writes, which
+// Keep is given in place.
+template <auto F, typename Keep>
+inline void unpack_into(std::int32_t t, Keep&& keep) {
+    if constexpr (unpacks_into<F>) {
+        epocha_time_fields f;
+        F(t, &f);
+        keep(f);
+    } else {
+        keep(F(t));
+    }
+}
+
+// F's count of input i of s.
+template <auto F>
+inline std::int32_t pack_of(input_set const& s, std::size_t i) {
+    if constexpr (packs_from_address<F>) {
+        return F(&s.c_fields[i]);
+    } else {
+        return F(s.fields[i]);
+    }
+}
+
 // ---- checks, before anything is measured
 
 [[noreturn]] inline void disagree(std::string_view operation, std::string_view peer_id, std::string_view set,
@@ -405,10 +455,12 @@ inline void check_all() {
         for (std::size_t i = 0; i < s.counts.size(); ++i) {
             std::int32_t const t = s.counts[i];
             for_each_unpack([&](auto p) {
-                if (decltype(p)::function(t) != s.fields[i]) disagree("unpack", p.id, s.name, t);
+                unpack_into<decltype(p)::function>(t, [&](auto const& f) {
+                    if (std::memcmp(&f, &s.fields[i], sizeof f) != 0) disagree("unpack", p.id, s.name, t);
+                });
             });
             for_each_pack([&](auto p) {
-                if (decltype(p)::function(s.fields[i]) != t) disagree("pack", p.id, s.name, t);
+                if (pack_of<decltype(p)::function>(s, i) != t) disagree("pack", p.id, s.name, t);
             });
             for_each_round_trip([&](auto p) {
                 if (decltype(p)::function(t) != t) disagree("round trip", p.id, s.name, t);

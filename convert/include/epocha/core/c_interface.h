@@ -37,7 +37,16 @@ const char epocha_day_names[7][4] EPOCHA_FLASH = {EPOCHA_DAY_NAMES_LIST};
 #endif
 
 EPOCHA_API void epocha_unpack_time_to(int32_t t, epocha_time_fields* out) {
+#if EPOCHA_PATH == EPOCHA_PATH_64BIT
+    /* The record made in registers and stored whole: GCC for x86-64 then
+     * needs no register more than for the form by value. (On the
+     * Cortex-M0 it would cost 3 instructions.) */
+    epocha_time_fields f;
+    unpack(t, &f);
+    *out = f;
+#else
     unpack(t, out);
+#endif
 }
 
 EPOCHA_API int32_t epocha_pack_time_from(const epocha_time_fields* f) {
