@@ -76,6 +76,57 @@ TEST(CInterface, PacksFieldsBeyondTheirRangesAndWraps) {
     for (auto const& c : kCases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(epocha_pack_time(c.fields), c.t);
+        EXPECT_EQ(epocha_pack_time_from(&c.fields), c.t);
+    }
+}
+
+bool same(epocha_time_fields const& a, epocha_time_fields const& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// A record with every byte set, so that a member left unwritten shows.
+epocha_time_fields unwritten_fields() {
+    epocha_time_fields f;
+    std::memset(&f, 0xA5, sizeof f);
+    return f;
+}
+
+TEST(CInterface, FormsByAddressGiveWhatTheFormsByValueGive) {
+    for (auto const& c : epocha::testing::known_dates) {
+        SCOPED_TRACE(c.t);
+        epocha_time_fields f = unwritten_fields();
+        epocha_unpack_time_to(c.t, &f);
+        EXPECT_EQ(f.year, c.year);
+        EXPECT_EQ(f.month, c.month);
+        EXPECT_EQ(f.day, c.day);
+        EXPECT_EQ(f.hour, c.hour);
+        EXPECT_EQ(f.minute, c.minute);
+        EXPECT_EQ(f.second, c.second);
+        EXPECT_EQ(epocha_pack_time_from(&f), c.t);
+        EXPECT_EQ(epocha_pack_time64_from(&f), c.t);
+        if (c.t >= 0) {
+            epocha_time_fields u = unwritten_fields();
+            epocha_unpack_time_unsigned_to(static_cast<std::uint32_t>(c.t), &u);
+            EXPECT_TRUE(same(u, f));
+            EXPECT_EQ(epocha_pack_time_unsigned_from(&u), static_cast<std::uint32_t>(c.t));
+        }
+    }
+    // Across both ranges, a prime step apart, with every kind of second,
+    // day and year on the way: by address as by value, each record whole.
+    for (std::int64_t t = int32_min; t <= int32_max; t += 86413) {
+        auto const count = static_cast<std::int32_t>(t);
+        SCOPED_TRACE(count);
+        epocha_time_fields f = unwritten_fields();
+        epocha_unpack_time_to(count, &f);
+        ASSERT_TRUE(same(f, epocha_unpack_time(count)));
+        ASSERT_EQ(epocha_pack_time_from(&f), epocha_pack_time(f));
+        ASSERT_EQ(epocha_pack_time64_from(&f), epocha_pack_time64(f));
+        auto const unsigned_count = static_cast<std::uint32_t>(t - int32_min);
+        epocha_time_fields u = unwritten_fields();
+        epocha_unpack_time_unsigned_to(unsigned_count, &u);
+        ASSERT_TRUE(same(u, epocha_unpack_time_unsigned(unsigned_count)));
+        ASSERT_EQ(epocha_pack_time_unsigned_from(&u), epocha_pack_time_unsigned(u));
+        ASSERT_EQ(epocha_pack_time_unsigned_from(&u), unsigned_count);
     }
 }
 
