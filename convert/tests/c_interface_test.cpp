@@ -41,16 +41,22 @@ struct guarded_text {
     }
 };
 
+// Whether record f holds the date known by hand of c.
+template <typename Known>
+void expect_fields(epocha_time_fields const& f, Known const& c) {
+    EXPECT_EQ(f.year, c.year);
+    EXPECT_EQ(f.month, c.month);
+    EXPECT_EQ(f.day, c.day);
+    EXPECT_EQ(f.hour, c.hour);
+    EXPECT_EQ(f.minute, c.minute);
+    EXPECT_EQ(f.second, c.second);
+}
+
 TEST(CInterface, UnpacksAndPacksCountsKnownByHand) {
     for (auto const& c : epocha::testing::known_dates) {
         SCOPED_TRACE(c.t);
         epocha_time_fields const f = epocha_unpack_time(c.t);
-        EXPECT_EQ(f.year, c.year);
-        EXPECT_EQ(f.month, c.month);
-        EXPECT_EQ(f.day, c.day);
-        EXPECT_EQ(f.hour, c.hour);
-        EXPECT_EQ(f.minute, c.minute);
-        EXPECT_EQ(f.second, c.second);
+        expect_fields(f, c);
         EXPECT_EQ(epocha_pack_time(f), c.t);
     }
 }
@@ -96,12 +102,7 @@ TEST(CInterface, FormsByAddressGiveWhatTheFormsByValueGive) {
         SCOPED_TRACE(c.t);
         epocha_time_fields f = unwritten_fields();
         epocha_unpack_time_to(c.t, &f);
-        EXPECT_EQ(f.year, c.year);
-        EXPECT_EQ(f.month, c.month);
-        EXPECT_EQ(f.day, c.day);
-        EXPECT_EQ(f.hour, c.hour);
-        EXPECT_EQ(f.minute, c.minute);
-        EXPECT_EQ(f.second, c.second);
+        expect_fields(f, c);
         EXPECT_EQ(epocha_pack_time_from(&f), c.t);
         EXPECT_EQ(epocha_pack_time64_from(&f), c.t);
         if (c.t >= 0) {
