@@ -418,6 +418,8 @@ measure_sizes() {
         probe[libc_${wide_counterpart[$operation]}]=libc_${wide_counterpart[$operation]}
     done
     probe[c_four]=$(printf 'c_%s ' "${four[@]}")
+    # The same four with the records by address, where the library has them.
+    ((${#no_by_address[@]} > 0)) || probe[c_four_by_address]="c_unpack_time_to c_pack_time_from c_format_time c_text_to_long"
     probe[c_seven]=$(printf 'c_%s ' "${operations[@]}")
     if [[ -n $libc ]]; then
         for operation in "${operations[@]}"; do probe[libc_$operation]=libc_$operation; done
@@ -704,10 +706,11 @@ report_target() {
     echo
     table_header
     size_of() { if ((probe_ram[$1] > 0)); then echo "${probe_flash[$1]} (${probe_ram[$1]})"; else echo "${probe_flash[$1]}"; fi; }
-    for operation in "${operations[@]}" "${c_only[@]}" four seven; do
+    for operation in "${operations[@]}" "${c_only[@]}" four four_by_address seven; do
         [[ -n ${probe_flash[c_$operation]:-} ]] || continue
         local label="\`$operation\`" their=""
         [[ $operation == four ]] && label="the four with a counterpart"
+        [[ $operation == four_by_address ]] && label="the four, the records by address"
         [[ $operation == seven ]] && label="all seven"
         row="| $label | $(size_of "c_$operation") |"
         if [[ -n $cxx ]]; then
@@ -715,7 +718,7 @@ report_target() {
         fi
         if [[ -z $libc ]]; then
             :
-        elif [[ $operation == four ]]; then
+        elif [[ $operation == four || $operation == four_by_address ]]; then
             their=libc_four
             row+=" $(size_of libc_four) | those four |"
         elif [[ $operation != seven ]]; then
@@ -752,8 +755,12 @@ report_target() {
             [[ $name == ${side}_* ]] && ((probe_ram[$name] > 0)) && fail "$target: $name adds ${probe_ram[$name]} bytes of RAM"
         done
         if [[ -n $libc ]]; then
-            ((probe_flash[${side}_four] < probe_flash[libc_four])) || fail "$target: $side's four take" \
-                "${probe_flash[${side}_four]} bytes of flash, $libc's ${probe_flash[libc_four]}"
+            local probe_name
+            for probe_name in "${side}_four" "${side}_four_by_address"; do
+                [[ -n ${probe_flash[$probe_name]:-} ]] || continue
+                ((probe_flash[$probe_name] < probe_flash[libc_four])) || fail "$target: $probe_name takes" \
+                    "${probe_flash[$probe_name]} bytes of flash, $libc's four ${probe_flash[libc_four]}"
+            done
         fi
         local limit=${flash_budget[$target]:-}
         if [[ -n $limit ]] && ((probe_flash[${side}_seven] > limit)); then

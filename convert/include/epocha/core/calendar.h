@@ -503,9 +503,8 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t days_with_32_bit_year(uint32_t 
 }
 
 /* and on an 8-bit processor with the year modulo 2^16, where `over` says
- * by how many 2^16 years it went past: 65536 years are a whole number of
- * four-year blocks, so they add the same days to any year, 65536 * 365 +
- * 16384. */
+ * by how many 2^16 years it went past, and 16-bit steps for the years 1901
+ * to 2106; */
 EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t days_with_16_bit_year(uint16_t year, uint16_t month,
                                                                        uint16_t day, value8* after_2100) {
     int8_t over = 0;
@@ -523,19 +522,16 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t days_with_16_bit_year(uint16_t 
     }
     uint16_t const day_of_year = (uint16_t)(day + days_before_month(month, year) - 1U);
     /* The days from 1970 to January 1 of the year: in the years 1901 to
-     * 2106 a 16-bit number, signed before 1970; for any other, 365 for
-     * each year from year 0 and a leap day for each year divisible by 4
-     * before it, less those of 1970, 719543. */
+     * 2106 a 16-bit number, signed before 1970; for any other, of the year
+     * in full, as days_with_32_bit_year counts them. */
     uint32_t days;
     uint16_t const from_1900 = (uint16_t)(year - 1900U);
     if ((uint16_t)(from_1900 - 1U) < 206U && over == 0) {
         uint16_t const before = days_before_year_from_1900(from_1900);
         days = from_1900 < 70U ? sign_extended(before) : before;
     } else {
-        days = product16(year, 365U);
-        days += (uint16_t)((year >> 2) + ((year & 3U) != 0));
-        days -= UINT32_C(719543);
-        if (over != 0) days += over > 0 ? UINT32_C(23937024) : 0U - UINT32_C(23937024);
+        uint32_t const whole_year = year + (uint32_t)((int32_t)over * 65536);
+        days = floor_quarter(whole_year * 1461U - UINT32_C(2878169));
     }
     *after_2100 = (value8)(over >= 0 && (over > 0 || year > 2100U || (year == 2100U && month > 2U)));
     return days + day_of_year;
