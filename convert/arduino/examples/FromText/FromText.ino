@@ -53,7 +53,8 @@ static void print_report(int32_t t) {
     print_line(F("Unpacking Unix time longint"));
     end_line();
 
-    const epocha_time_fields fields = epocha_unpack_time(t);
+    epocha_time_fields fields;
+    epocha_unpack_time_to(t, &fields);
     print_field(F("year      : "), fields.year);
     print_field(F("month     : "), fields.month);
     print_field(F("day       : "), fields.day);

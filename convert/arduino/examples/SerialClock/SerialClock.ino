@@ -20,36 +20,18 @@
 // 32-bit Unix time: one second after 2038-01-19 03:14:07 it wraps to
 // 1901-12-13 20:45:52.
 #include <epocha.h>
-#include <string.h>
 
 // The count, kept unsigned so that it wraps modulo 2^32, and read as signed
 // when it is shown.
 static uint32_t count;
 static unsigned long last_tick;  // millis() at the last step of the count
 
-// The month, [1, 12], whose name begins `date`. The names are in flash on
-// AVR, which strncmp_P reads.
-static uint16_t month_named(const char* date) {
-    for (uint16_t month = 1; month <= 12; ++month) {
-        if (strncmp_P(date, epocha_month_names[month - 1], 3) == 0) return month;
-    }
-    return 1;  // never: __DATE__ always names a month
-}
-
-// The compile time as a count: __DATE__ is "Dec 24 2026", a day below 10
-// with a leading space (which epocha_text_to_long skips), and __TIME__ is
-// "15:04:05".
+// The compile time as a count, from __DATE__ ("Dec 24 2026") and __TIME__
+// ("15:04:05"), which the compiler always gives in these forms.
 static int32_t compile_time() {
-    const char* const date = __DATE__;
-    const char* const clock = __TIME__;
-    epocha_time_fields fields;
-    fields.year = (uint16_t)epocha_text_to_long(date + 7, 4);
-    fields.month = month_named(date);
-    fields.day = (uint16_t)epocha_text_to_long(date + 4, 2);
-    fields.hour = (uint16_t)epocha_text_to_long(clock, 2);
-    fields.minute = (uint16_t)epocha_text_to_long(clock + 3, 2);
-    fields.second = (uint16_t)epocha_text_to_long(clock + 6, 2);
-    return epocha_pack_time(fields);
+    int64_t t = 0;
+    (void)epocha_read_compile_time(__DATE__, __TIME__, &t);
+    return (int32_t)t;
 }
 
 static void end_line() {
@@ -75,7 +57,8 @@ static void print_report(int32_t t) {
     end_line();
     print_line(F("Unix time : "), decimal);
 
-    const epocha_time_fields fields = epocha_unpack_time(t);
+    epocha_time_fields fields;
+    epocha_unpack_time_to(t, &fields);
     print_field(F("year      : "), fields.year);
     print_field(F("month     : "), fields.month);
     print_field(F("day       : "), fields.day);
