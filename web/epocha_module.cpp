@@ -121,8 +121,7 @@ extern "C" {
 // columns do (-1 gives 65535). Another index changes nothing.
 [[clang::export_name("read_field")]] void read_field(std::uint32_t index, std::uint32_t length) noexcept {
     if (index >= field_members.size()) return;
-    fields.*field_members[index] =
-        static_cast<std::uint16_t>(static_cast<std::uint32_t>(epocha::text_to_long(text_part(0, length))));
+    fields.*field_members[index] = tools::column_value(text_part(0, length));
 }
 
 }  // extern "C"

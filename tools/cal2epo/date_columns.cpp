@@ -11,12 +11,15 @@ namespace tools {
 namespace {
 
 std::uint16_t read_column(std::string_view s, std::size_t position, std::size_t width) noexcept {
-    // The low 16 bits of the two's-complement value: "-1" gives 65535.
-    return static_cast<std::uint16_t>(
-        static_cast<std::uint32_t>(epocha::text_to_long(column(s, position, width))));
+    return column_value(column(s, position, width));
 }
 
 }  // namespace
+
+std::uint16_t column_value(std::string_view s) noexcept {
+    // The low 16 bits of the two's-complement value.
+    return static_cast<std::uint16_t>(static_cast<std::uint32_t>(epocha::text_to_long(s)));
+}
 
 std::string_view column(std::string_view s, std::size_t position, std::size_t width) noexcept {
     if (s.size() < position) return {};
