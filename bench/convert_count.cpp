@@ -44,6 +44,11 @@ inline void escape(T const& value) {
 epocha::time_fields no_unpack(std::int32_t t) noexcept {
     return {static_cast<std::uint16_t>(t), 0, 0, 0, 0, 0};
 }
+// The same for a peer that writes the record into one whose address it is
+// given: the stand-in writes its record there.
+void no_unpack_to(std::int32_t t, epocha_time_fields* out) noexcept {
+    *out = {static_cast<std::uint16_t>(t), 0, 0, 0, 0, 0};
+}
 std::int32_t no_pack(epocha::time_fields f) noexcept {
     return f.second;
 }
@@ -141,8 +146,11 @@ int main() {
     peers::check_all();
     for (peers::input_set const& s : peers::input_sets()) {
         // Each peer, then the C interface in its inline mode, whose loops
-        // are of C and are net of a loop of C ("loop_c").
+        // are of C and are net of a loop of C ("loop_c"); a peer that
+        // unpacks into a record by address is net of a loop that does so
+        // ("loop_address").
         measure("unpack", s, "loop", "loop", over_counts<&no_unpack>);
+        measure("unpack", s, "loop_address", "loop, by address", over_counts<&no_unpack_to>);
         peers::for_each_unpack(
             [&](auto p) { measure("unpack", s, p.id, p.label, over_counts<decltype(p)::function>); });
         measure("unpack", s, "loop_c", "loop, C", c_over_counts<&c_inline_no_unpack>);

@@ -12,8 +12,11 @@
 #     the C library's;
 #   - the C interface in its inline mode ("ours, C inline", loops of C net
 #     of a loop of C) takes fewer than every peer in every row;
+#     (unpacking into a record by address is net of a loop that writes
+#     one so;)
 #   - its forms by address, out of line, take no more than those by value
-#     in any row, and fewer for pack;
+#     in any row (unpack one more, the instruction that passes the
+#     address), and fewer for pack;
 #   - the C++ interface takes no more than 1.1.0 did: unpack 50 and read
 #     131 with g++ (preset default), 44 and 135 with clang.
 # A preset whose build folder is not configured yet is configured here;
@@ -68,9 +71,12 @@ for preset in "${presets[@]}"; do
             if (!(key in count)) { print "no count for " key > "/dev/stderr"; exit 1 }
             if ($3 == "loop") { loop[$1 "/" $2] = count[key]; next }
             if ($3 == "loop_c") { loop_c[$1 "/" $2] = count[key]; next }
+            if ($3 == "loop_address") { loop_address[$1 "/" $2] = count[key]; next }
             row = $1 " | " $2
             if (!(row in seen)) { seen[row] = 1; rows[++nrows] = row }
-            base = $3 == "ours_c_inline" ? loop_c[$1 "/" $2] : loop[$1 "/" $2]
+            base = loop[$1 "/" $2]
+            if ($3 == "ours_c_inline") base = loop_c[$1 "/" $2]
+            if ($3 == "ours_c_address" && ($1 "/" $2) in loop_address) base = loop_address[$1 "/" $2]
             value[row, $4] = (count[key] - base) / $5
             if (!($4 in labelled)) { labelled[$4] = 1; labels[++nlabels] = $4 }
         }
@@ -107,7 +113,9 @@ for preset in "${presets[@]}"; do
                     if ((rows[i], "ours, C by address") in value) {
                         a = sprintf("%.1f", value[rows[i], "ours, C by address"]) + 0
                         c = sprintf("%.1f", value[rows[i], "ours, C"]) + 0
-                        if (a > c || (rows[i] ~ /^pack / && a >= c)) behind = behind "\n  " rows[i] " (C by address, against C by value)"
+                        # Unpacking by address may take the one instruction
+                        # that passes the address more.
+                        if (a > c + (rows[i] ~ /^unpack / ? 1 : 0) || (rows[i] ~ /^pack / && a >= c)) behind = behind "\n  " rows[i] " (C by address, against C by value)"
                     }
                     o = sprintf("%.1f", value[rows[i], "ours"]) + 0
                     if (rows[i] ~ /^unpack / && o > unpack_budget) behind = behind "\n  " rows[i] " (C++, past 1.1.0\x27s " unpack_budget ")"

@@ -36,14 +36,39 @@ const char epocha_month_names[12][4] EPOCHA_FLASH = {EPOCHA_MONTH_NAMES_LIST};
 const char epocha_day_names[7][4] EPOCHA_FLASH = {EPOCHA_DAY_NAMES_LIST};
 #endif
 
+/* Where GCC for a 64-bit little-endian processor calls the library, it
+ * builds a record of six uint16_t that it returns or stores in part
+ * through the stack, two halves stored and a word loaded, which stalls the
+ * load on x86-64; from one 64-bit and one 32-bit value, laid out as the
+ * processor lays them out, it builds the record in registers. Inline, the
+ * compiler sees where the record goes, and each field is stored as it is
+ * found. */
+#if defined(__GNUC__) && !defined(__clang__) && defined(__BYTE_ORDER__) && \
+    __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ && UINTPTR_MAX > UINT32_MAX && !defined(EPOCHA_INLINE)
+#define EPOCHA_CORE_RECORD_IN_WORDS 1
+#else
+#define EPOCHA_CORE_RECORD_IN_WORDS 0
+#endif
+
+/* Record f into *out, in two words where they serve. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void stored_record(epocha_time_fields const* f,
+                                                           epocha_time_fields* out) {
+#if EPOCHA_CORE_RECORD_IN_WORDS
+    uint64_t const first =
+        f->year | (uint32_t)f->month << 16 | (uint64_t)f->day << 32 | (uint64_t)f->hour << 48;
+    uint32_t const last = f->minute | (uint32_t)f->second << 16;
+    memcpy((unsigned char*)out + sizeof first, &last, sizeof last);
+    memcpy(out, &first, sizeof first);
+#else
+    *out = *f;
+#endif
+}
+
 EPOCHA_API void epocha_unpack_time_to(int32_t t, epocha_time_fields* out) {
-#if EPOCHA_PATH == EPOCHA_PATH_64BIT
-    /* The record made in registers and stored whole: GCC for x86-64 then
-     * needs no register more than for the form by value. (On the
-     * Cortex-M0 it would cost 3 instructions.) */
+#if EPOCHA_CORE_RECORD_IN_WORDS
     epocha_time_fields f;
     unpack(t, &f);
-    *out = f;
+    stored_record(&f, out);
 #else
     unpack(t, out);
 #endif
@@ -54,7 +79,13 @@ EPOCHA_API int32_t epocha_pack_time_from(const epocha_time_fields* f) {
 }
 
 EPOCHA_API void epocha_unpack_time_unsigned_to(uint32_t t, epocha_time_fields* out) {
+#if EPOCHA_CORE_RECORD_IN_WORDS
+    epocha_time_fields f;
+    unpack_unsigned(t, &f);
+    stored_record(&f, out);
+#else
     unpack_unsigned(t, out);
+#endif
 }
 
 EPOCHA_API uint32_t epocha_pack_time_unsigned_from(const epocha_time_fields* f) {
@@ -66,10 +97,21 @@ EPOCHA_API int64_t epocha_pack_time64_from(const epocha_time_fields* f) {
 }
 
 #if EPOCHA_RECORDS_BY_VALUE
+/* The record f to return, made as stored_record makes it. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION epocha_time_fields returned_record(epocha_time_fields const* f) {
+#if EPOCHA_CORE_RECORD_IN_WORDS
+    epocha_time_fields out;
+    stored_record(f, &out);
+    return out;
+#else
+    return *f;
+#endif
+}
+
 EPOCHA_API epocha_time_fields epocha_unpack_time(int32_t t) {
     epocha_time_fields f;
     unpack(t, &f);
-    return f;
+    return returned_record(&f);
 }
 
 EPOCHA_API int32_t epocha_pack_time(epocha_time_fields f) {
@@ -79,7 +121,7 @@ EPOCHA_API int32_t epocha_pack_time(epocha_time_fields f) {
 EPOCHA_API epocha_time_fields epocha_unpack_time_unsigned(uint32_t t) {
     epocha_time_fields f;
     unpack_unsigned(t, &f);
-    return f;
+    return returned_record(&f);
 }
 
 EPOCHA_API uint32_t epocha_pack_time_unsigned(epocha_time_fields f) {

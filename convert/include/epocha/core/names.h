@@ -23,7 +23,6 @@
 #define date_of_day epocha_core_date_of_day
 #define day_estimate_of_top epocha_core_day_estimate_of_top
 #define day_names epocha_core_day_names
-#define day_of_year epocha_core_day_of_year
 #define days_before_march_month epocha_core_days_before_march_month
 #define days_before_month_by_formula epocha_core_days_before_month_by_formula
 #define days_before_month_from_table epocha_core_days_before_month_from_table
@@ -32,6 +31,8 @@
 #define days_in_month epocha_core_days_in_month
 #define days_to_march_year epocha_core_days_to_march_year
 #define days_to_month epocha_core_days_to_month
+#define days_with_16_bit_year epocha_core_days_with_16_bit_year
+#define days_with_32_bit_year epocha_core_days_with_32_bit_year
 #define decimal_digit_value epocha_core_decimal_digit_value
 #define decimal_length epocha_core_decimal_length
 #define decimal_run epocha_core_decimal_run
@@ -61,8 +62,6 @@
 #define pack epocha_core_pack
 #define pack64 epocha_core_pack64
 #define pack_unsigned epocha_core_pack_unsigned
-#define days_with_16_bit_year epocha_core_days_with_16_bit_year
-#define days_with_32_bit_year epocha_core_days_with_32_bit_year
 #define product16 epocha_core_product16
 #define product16_high epocha_core_product16_high
 #define put_five_digits epocha_core_put_five_digits
@@ -78,15 +77,17 @@
 #define read_number_by_digits epocha_core_read_number_by_digits
 #define read_number_in_two_runs epocha_core_read_number_in_two_runs
 #define remainder_of_week epocha_core_remainder_of_week
+#define returned_record epocha_core_returned_record
 #define seconds_of_time epocha_core_seconds_of_time
 #define sign_extended epocha_core_sign_extended
 #define split_by_bytes epocha_core_split_by_bytes
+#define split_count epocha_core_split_count
+#define stored_record epocha_core_stored_record
 #define split_signed_by_bytes epocha_core_split_signed_by_bytes
 #define split_signed_by_product epocha_core_split_signed_by_product
 #define split_steps epocha_core_split_steps
 #define split_unsigned_by_bytes epocha_core_split_unsigned_by_bytes
 #define split_unsigned_by_product epocha_core_split_unsigned_by_product
-#define split_count epocha_core_split_count
 #define time_of_day_by_seconds epocha_core_time_of_day_by_seconds
 #define time_of_day_by_sixteenths epocha_core_time_of_day_by_sixteenths
 #define tm_values epocha_core_tm_values
@@ -131,7 +132,6 @@
 #undef date_of_day
 #undef day_estimate_of_top
 #undef day_names
-#undef day_of_year
 #undef days_before_march_month
 #undef days_before_month_by_formula
 #undef days_before_month_from_table
@@ -140,6 +140,8 @@
 #undef days_in_month
 #undef days_to_march_year
 #undef days_to_month
+#undef days_with_16_bit_year
+#undef days_with_32_bit_year
 #undef decimal_digit_value
 #undef decimal_length
 #undef decimal_run
@@ -169,8 +171,6 @@
 #undef pack
 #undef pack64
 #undef pack_unsigned
-#undef days_with_16_bit_year
-#undef days_with_32_bit_year
 #undef product16
 #undef product16_high
 #undef put_five_digits
@@ -186,15 +186,17 @@
 #undef read_number_by_digits
 #undef read_number_in_two_runs
 #undef remainder_of_week
+#undef returned_record
 #undef seconds_of_time
 #undef sign_extended
 #undef split_by_bytes
+#undef split_count
+#undef stored_record
 #undef split_signed_by_bytes
 #undef split_signed_by_product
 #undef split_steps
 #undef split_unsigned_by_bytes
 #undef split_unsigned_by_product
-#undef split_count
 #undef time_of_day_by_seconds
 #undef time_of_day_by_sixteenths
 #undef tm_values
