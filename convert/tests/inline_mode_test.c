@@ -7,6 +7,7 @@
  * after it; inline_mode_other.c takes the header inline too, and the two
  * link into one program.
  */
+#include <inttypes.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <string.h>
@@ -40,9 +41,9 @@ static int multiply_high(int a, int b) {
 
 static int failures = 0;
 
-static void expect(int holds, char const* what, long long t) {
+static void expect(int holds, char const* what, int64_t t) {
     if (!holds) {
-        (void)printf("failed: %s at %lld\n", what, t);
+        (void)printf("failed: %s at %" PRId64 "\n", what, t);
         ++failures;
     }
 }

@@ -19,9 +19,15 @@ printf '#include <limits.h>\n#include <stddef.h>\n#include <stdint.h>\n#include 
 flags=(-std=c99 -I"$include")
 for define in "$@"; do flags+=(-D"$define"); done
 
-# Every function and table, static ones included.
-"$cc" "${flags[@]}" -O0 -fkeep-static-functions -fkeep-inline-functions -c "$work/inline.c" -o "$work/inline.o"
-"$nm" "$work/inline.o" | awk 'NF == 3 { print $3 }' > "$work/symbols"
+# Every function and table, static ones included, less what the C
+# library's headers define inline themselves (MinGW's <time.h> does), and
+# the compiler's own names: sections, and names reserved to it (__).
+defined_names() {  # source
+    "$cc" "${flags[@]}" -O0 -fkeep-static-functions -fkeep-inline-functions -c "$1" -o "$work/names.o"
+    "$nm" "$work/names.o" | awk 'NF == 3 && $3 !~ /^(\.|__)/ { print $3 }' | sort -u
+}
+defined_names "$work/system.c" > "$work/system_symbols"
+defined_names "$work/inline.c" | comm -23 - "$work/system_symbols" > "$work/symbols"
 [[ -s $work/symbols ]] || { echo "no symbol defined: the compiler kept nothing to check" >&2; exit 1; }
 
 # Every function, object, typedef name and tag that our headers' own lines
