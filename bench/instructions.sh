@@ -81,6 +81,11 @@ for preset in "${presets[@]}"; do
             if (!($4 in labelled)) { labelled[$4] = 1; labels[++nlabels] = $4 }
         }
         END {
+            # Ours first, in the order measured, then the peers.
+            n = 0
+            for (j = 1; j <= nlabels; ++j) if (labels[j] ~ /^ours/) ordered[++n] = labels[j]
+            for (j = 1; j <= nlabels; ++j) if (labels[j] !~ /^ours/) ordered[++n] = labels[j]
+            for (j = 1; j <= nlabels; ++j) labels[j] = ordered[j]
             header = "| operation | inputs |"; rule = "|---|---|"
             for (j = 1; j <= nlabels; ++j) { header = header " " labels[j] " |"; rule = rule "---:|" }
             print header " best |"; print rule "---|"
