@@ -537,12 +537,23 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t days_with_16_bit_year(uint16_t 
     return days + day_of_year;
 }
 
-/* The seconds of a time of day, modulo 2^32, with minute * 60 formed
- * modulo 2^16. They are summed first, so that one value, not three, waits
- * for the days. */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t seconds_of_time(value16 hour, value16 minute,
-                                                                 value16 second) {
-    return product16(hour, 3600U) + (uint16_t)(minute * 60U) + second;
+/* The count of `days` and a time of day modulo 2^32, with hour * 3600
+ * exact and minute * 60 formed modulo 2^16, count_of_days: */
+
+/* with the time of day summed first, so that one value, not three, waits
+ * for the days; */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t count_of_days_by_sum(uint32_t days, value16 hour,
+                                                                      value16 minute, value16 second) {
+    uint32_t const seconds = product16(hour, 3600U) + (uint16_t)(minute * 60U) + second;
+    return days * (uint32_t)EPOCHA_SECONDS_PER_DAY + seconds;
+}
+
+/* and with the days in hours first, where a product is a helper's loop
+ * over the bits of a factor: days * 24 is two shifts, and one product by
+ * 3600 takes the place of two, by 86400 and by 3600. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t count_of_days_by_hours(uint32_t days, value16 hour,
+                                                                        value16 minute, value16 second) {
+    return (days * 24U + hour) * 3600U + (uint16_t)(minute * 60U) + second;
 }
 
 /* Packing takes the six values of the fields, not their record, so that a
@@ -552,10 +563,8 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t seconds_of_time(value16 hour, v
  * 32-bit count; everything summed into it wraps modulo 2^32. */
 EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int32_t pack(value16 year, value16 month, value16 day, value16 hour,
                                                      value16 minute, value16 second) {
-    uint32_t const seconds = seconds_of_time(hour, minute, second);
     value8 after_2100 = 0;
-    return to_signed(days_of_fields(year, month, day, &after_2100) * (uint32_t)EPOCHA_SECONDS_PER_DAY +
-                     seconds);
+    return to_signed(count_of_days(days_of_fields(year, month, day, &after_2100), hour, minute, second));
 }
 
 /* The same for the fields of every unsigned count: 2100 is a common year,
@@ -563,10 +572,9 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int32_t pack(value16 year, value16 month
  * month carried into it) up to 2199. */
 EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t pack_unsigned(value16 year, value16 month, value16 day,
                                                                value16 hour, value16 minute, value16 second) {
-    uint32_t const seconds = seconds_of_time(hour, minute, second);
     value8 after_2100 = 0;
     uint32_t const days = days_of_fields(year, month, day, &after_2100);
-    return (days - after_2100) * (uint32_t)EPOCHA_SECONDS_PER_DAY + seconds;
+    return count_of_days(days - after_2100, hour, minute, second);
 }
 
 /* ---- Fields of any value, as timegm takes them */

@@ -17,6 +17,8 @@
 #if !defined(__cplusplus)
 #define bounded_length epocha_core_bounded_length
 #define count_of_any_fields epocha_core_count_of_any_fields
+#define count_of_days_by_hours epocha_core_count_of_days_by_hours
+#define count_of_days_by_sum epocha_core_count_of_days_by_sum
 #define count_of_tm_fields epocha_core_count_of_tm_fields
 #define date epocha_core_date
 #define date_in_march_year epocha_core_date_in_march_year
@@ -78,7 +80,6 @@
 #define read_number_in_two_runs epocha_core_read_number_in_two_runs
 #define remainder_of_week epocha_core_remainder_of_week
 #define returned_record epocha_core_returned_record
-#define seconds_of_time epocha_core_seconds_of_time
 #define sign_extended epocha_core_sign_extended
 #define split_by_bytes epocha_core_split_by_bytes
 #define split_count epocha_core_split_count
@@ -120,12 +121,15 @@
 #undef time_of_day
 #undef days_before_month
 #undef days_of_fields
+#undef count_of_days
 #undef put_two_digits
 #undef write_decimal
 #undef read_number
 #if !defined(__cplusplus)
 #undef bounded_length
 #undef count_of_any_fields
+#undef count_of_days_by_hours
+#undef count_of_days_by_sum
 #undef count_of_tm_fields
 #undef date
 #undef date_in_march_year
@@ -187,7 +191,6 @@
 #undef read_number_in_two_runs
 #undef remainder_of_week
 #undef returned_record
-#undef seconds_of_time
 #undef sign_extended
 #undef split_by_bytes
 #undef split_count
