@@ -97,11 +97,23 @@ EPOCHA_API int64_t epocha_pack_time64_from(const epocha_time_fields* f) {
 }
 
 #if EPOCHA_RECORDS_BY_VALUE
-/* The record f to return, made as stored_record makes it. */
+/* The record f to return: made as stored_record makes it where that
+ * serves, else member by member with GCC. */
 EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION epocha_time_fields returned_record(epocha_time_fields const* f) {
 #if EPOCHA_CORE_RECORD_IN_WORDS
     epocha_time_fields out;
     stored_record(f, &out);
+    return out;
+#elif defined(__GNUC__) && !defined(__clang__)
+    /* Member by member: GCC copies a whole record of halves through
+     * memcpy, byte by byte on the smaller processors. */
+    epocha_time_fields out;
+    out.year = f->year;
+    out.month = f->month;
+    out.day = f->day;
+    out.hour = f->hour;
+    out.minute = f->minute;
+    out.second = f->second;
     return out;
 #else
     return *f;
