@@ -481,7 +481,7 @@ TEST(CompileTime, RefusesOtherTexts) {
         "Dec 24 26",     // the whole year
         "Bar 24 2026",   // a name that only ends as one does
         "Mbr 24 2026",
-        "??? ?? ????",   // what a compiler gives that has no date
+        "??? ?? ????",  // what a compiler gives that has no date
         "",
     };
     for (char const* date : kDates) EXPECT_EQ(read_compile_time_both(date, "12:00:00"), std::nullopt) << date;
