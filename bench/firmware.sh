@@ -353,18 +353,35 @@ broken() {
     exit 1
 }
 
+# The objects that every firmware of this target and forced path shares,
+# the platform layer's and the library's, built once into
+# $work/$target/common<forced path> (before any firmware that needs them
+# is built, and where builds run side by side, before they start).
+common_objects() {
+    echo "$work/$target/common${forced_path[*]// /}"
+}
+build_common() {
+    local out source
+    out=$(common_objects)
+    [[ -d $out ]] && return
+    mkdir -p "$out"
+    # shellcheck disable=SC2086  # the commands are word lists
+    for source in $platform; do
+        $cc "${c_flags[@]}" -I"$platform_dir" -c "$platform_dir/$source" -o "$out/${source%.c}.o"
+    done
+    # shellcheck disable=SC2086
+    $cc "${c_flags[@]}" -I"$include" "${forced_path[@]}" -c "$library/convert/src/unix_time.c" -o "$out/unix_time.o"
+}
+
 # Compiles and links firmware $1 from the probe or measuring sources with
 # the defines that follow.
 build_firmware() {  # name main defines...
     local name=$1 main=$2
     shift 2
-    local out=$work/$target/$name objects=() source
+    local out=$work/$target/$name objects=() source common
     mkdir -p "$out"
-    # shellcheck disable=SC2086  # the commands are word lists
-    for source in $platform; do
-        $cc "${c_flags[@]}" -I"$platform_dir" -c "$platform_dir/$source" -o "$out/${source%.c}.o"
-        objects+=("$out/${source%.c}.o")
-    done
+    common=$(common_objects)
+    for source in $platform; do objects+=("$common/${source%.c}.o"); done
     # shellcheck disable=SC2086
     $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" -I"$operations_dir" "${no_wide[@]}" "${no_by_address[@]}" "${no_libc[@]}" \
         "${forced_path[@]}" "$@" -c "$main" -o "$out/main.o"
@@ -372,9 +389,7 @@ build_firmware() {  # name main defines...
     $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" -I"$operations_dir" "${no_wide[@]}" "${no_by_address[@]}" "${no_libc[@]}" \
         "${forced_path[@]}" "$@" \
         -c "$operations_dir/operations.c" -o "$out/operations.o"
-    # shellcheck disable=SC2086
-    $cc "${c_flags[@]}" -I"$include" "${forced_path[@]}" -c "$library/convert/src/unix_time.c" -o "$out/unix_time.o"
-    objects+=("$out/main.o" "$out/operations.o" "$out/unix_time.o")
+    objects+=("$out/main.o" "$out/operations.o" "$common/unix_time.o")
     if [[ -n $cxx ]]; then
         # shellcheck disable=SC2086
         $cxx "${cxx_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" -I"$operations_dir" "${no_wide[@]}" "${no_by_address[@]}" "${no_libc[@]}" \
@@ -432,6 +447,7 @@ measure_sizes() {
     fi
     # Four builds at a time; every one must succeed, whichever order they
     # end in.
+    build_common
     local name defines pids=() pid
     for name in "${!probe[@]}"; do
         defines=()
@@ -497,6 +513,7 @@ measure_calls() {
     declare -gA calls=()
     local defines=(-DOPERATIONS_ALL)
     [[ -n $cxx ]] && defines+=(-DOPERATIONS_CXX)
+    build_common
     build_firmware measure "$measuring_dir/measure.c" "${defines[@]}"
     run_measuring measure || exit 1
     local name n
@@ -530,7 +547,7 @@ measure_paths() {
     for path in "${paths[@]}"; do
         (
             local forced_path=(-DEPOCHA_TABLES=0 -DEPOCHA_PATH="${path_values[$path]}")
-            build_firmware "path_$path" "$measuring_dir/measure.c" -DMEASURE_PATHS -DOPERATION_c_unpack_time \
+            build_common && build_firmware "path_$path" "$measuring_dir/measure.c" -DMEASURE_PATHS -DOPERATION_c_unpack_time \
                 -DOPERATION_c_pack_time && run_measuring "path_$path"
         ) &
         pids+=("$!")

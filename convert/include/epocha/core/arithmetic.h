@@ -102,7 +102,7 @@
 #define time_of_day time_of_day_by_sixteenths
 #define days_before_month days_before_month_by_formula
 #define days_of_fields days_with_16_bit_year
-#define count_of_days count_of_days_by_hours
+#define count_of_fields count_of_fields_by_hours
 #define write_decimal write_decimal_by_fives
 #define read_number read_number_by_digits
 #elif EPOCHA_PATH == EPOCHA_PATH_32BIT
@@ -114,7 +114,7 @@
 #define time_of_day time_of_day_by_seconds
 #define days_before_month days_before_month_from_table
 #define days_of_fields days_with_32_bit_year
-#define count_of_days count_of_days_by_sum
+#define count_of_fields count_of_fields_by_sum
 #define write_decimal write_decimal_by_fives
 #define read_number read_number_by_digits
 #elif EPOCHA_PATH == EPOCHA_PATH_32BIT_WIDE
@@ -126,7 +126,7 @@
 #define time_of_day time_of_day_by_seconds
 #define days_before_month days_before_month_from_table
 #define days_of_fields days_with_32_bit_year
-#define count_of_days count_of_days_by_sum
+#define count_of_fields count_of_fields_by_sum
 #define write_decimal write_decimal_by_fives
 #define read_number read_number_by_digits
 #elif EPOCHA_PATH == EPOCHA_PATH_64BIT
@@ -138,7 +138,7 @@
 #define time_of_day time_of_day_by_seconds
 #define days_before_month days_before_month_from_table
 #define days_of_fields days_with_32_bit_year
-#define count_of_days count_of_days_by_sum
+#define count_of_fields count_of_fields_by_sum
 #define write_decimal write_decimal_by_pairs
 #define read_number read_number_in_two_runs
 #else

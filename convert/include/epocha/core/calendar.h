@@ -537,34 +537,46 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t days_with_16_bit_year(uint16_t 
     return days + day_of_year;
 }
 
-/* The count of `days` and a time of day modulo 2^32, with hour * 3600
- * exact and minute * 60 formed modulo 2^16, count_of_days: */
+/* The count of the fields modulo 2^32, everything summed into it wrapping
+ * modulo 2^32, with hour * 3600 exact and minute * 60 formed modulo 2^16:
+ * the Gregorian count where `unsigned_range` is 1, which takes away the
+ * day that the four-year rule puts at 2100-02-29, and else the count
+ * exact for the fields of every signed 32-bit count, count_of_fields: */
 
 /* with the time of day summed first, so that one value, not three, waits
  * for the days; */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t count_of_days_by_sum(uint32_t days, value16 hour,
-                                                                      value16 minute, value16 second) {
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t count_of_fields_by_sum(value16 year, value16 month,
+                                                                        value16 day, value16 hour,
+                                                                        value16 minute, value16 second,
+                                                                        value8 unsigned_range) {
     uint32_t const seconds = product16(hour, 3600U) + (uint16_t)(minute * 60U) + second;
-    return days * (uint32_t)EPOCHA_SECONDS_PER_DAY + seconds;
+    value8 after_2100 = 0;
+    uint32_t const days = days_of_fields(year, month, day, &after_2100);
+    return (days - (value8)(after_2100 & unsigned_range)) * (uint32_t)EPOCHA_SECONDS_PER_DAY + seconds;
 }
 
 /* and with the days in hours first, where a product is a helper's loop
- * over the bits of a factor: days * 24 is two shifts, and one product by
- * 3600 takes the place of two, by 86400 and by 3600. */
-EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t count_of_days_by_hours(uint32_t days, value16 hour,
-                                                                        value16 minute, value16 second) {
-    return (days * 24U + hour) * 3600U + (uint16_t)(minute * 60U) + second;
+ * over the bits of a factor (RISC-V without M, the MSP430) or takes
+ * several steps (AVR): days * 24 is two shifts, and one product by 3600
+ * takes the place of two, by 86400 and by 3600. */
+EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t count_of_fields_by_hours(value16 year, value16 month,
+                                                                          value16 day, value16 hour,
+                                                                          value16 minute, value16 second,
+                                                                          value8 unsigned_range) {
+    value8 after_2100 = 0;
+    uint32_t const days = days_of_fields(year, month, day, &after_2100);
+    return ((days - (value8)(after_2100 & unsigned_range)) * 24U + hour) * 3600U + (uint16_t)(minute * 60U) +
+           second;
 }
 
 /* Packing takes the six values of the fields, not their record, so that a
  * record that the caller passed by value stays where the call put it. */
 
-/* The count of the fields modulo 2^32, exact for the fields of every signed
- * 32-bit count; everything summed into it wraps modulo 2^32. */
+/* The count of the fields, exact for the fields of every signed 32-bit
+ * count. */
 EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int32_t pack(value16 year, value16 month, value16 day, value16 hour,
                                                      value16 minute, value16 second) {
-    value8 after_2100 = 0;
-    return to_signed(count_of_days(days_of_fields(year, month, day, &after_2100), hour, minute, second));
+    return to_signed(count_of_fields(year, month, day, hour, minute, second, 0));
 }
 
 /* The same for the fields of every unsigned count: 2100 is a common year,
@@ -572,9 +584,7 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION int32_t pack(value16 year, value16 month
  * month carried into it) up to 2199. */
 EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION uint32_t pack_unsigned(value16 year, value16 month, value16 day,
                                                                value16 hour, value16 minute, value16 second) {
-    value8 after_2100 = 0;
-    uint32_t const days = days_of_fields(year, month, day, &after_2100);
-    return count_of_days(days - after_2100, hour, minute, second);
+    return count_of_fields(year, month, day, hour, minute, second, 1);
 }
 
 /* ---- Fields of any value, as timegm takes them */

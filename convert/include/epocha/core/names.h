@@ -17,8 +17,8 @@
 #if !defined(__cplusplus)
 #define bounded_length epocha_core_bounded_length
 #define count_of_any_fields epocha_core_count_of_any_fields
-#define count_of_days_by_hours epocha_core_count_of_days_by_hours
-#define count_of_days_by_sum epocha_core_count_of_days_by_sum
+#define count_of_fields_by_hours epocha_core_count_of_fields_by_hours
+#define count_of_fields_by_sum epocha_core_count_of_fields_by_sum
 #define count_of_tm_fields epocha_core_count_of_tm_fields
 #define date epocha_core_date
 #define date_in_march_year epocha_core_date_in_march_year
@@ -121,15 +121,15 @@
 #undef time_of_day
 #undef days_before_month
 #undef days_of_fields
-#undef count_of_days
+#undef count_of_fields
 #undef put_two_digits
 #undef write_decimal
 #undef read_number
 #if !defined(__cplusplus)
 #undef bounded_length
 #undef count_of_any_fields
-#undef count_of_days_by_hours
-#undef count_of_days_by_sum
+#undef count_of_fields_by_hours
+#undef count_of_fields_by_sum
 #undef count_of_tm_fields
 #undef date
 #undef date_in_march_year
