@@ -3,13 +3,13 @@
 # Runs a firmware built with SDCC under ucsim, as the other firmware tests
 # run theirs under their emulators: the firmware's text on standard output
 # and its exit status as this script's. The firmware writes through ucsim's
-# simulator interface (ucsim_simif.c) into a file, printed once the
-# simulation has stopped, and then stops it; a status other than 0 comes as
-# the text's last line, "exit status N". Any other end of the run fails it
-# with the simulator's words: a stop for another reason (an invalid
-# instruction or address, a breakpoint), the simulator's own crash, or on
-# the 8051 a stack that reached the last byte of internal RAM, past which
-# it would wrap onto the registers.
+# simulator interface (ucsim_simif.c) into a file, shown as it comes, and
+# then stops it; a status other than 0 comes as the text's last line, "exit
+# status N". Any other end of the run fails it with the simulator's words:
+# a stop for another reason (an invalid instruction or address, a
+# breakpoint), the simulator's own crash, or on the 8051 a stack that
+# reached the last byte of internal RAM, past which it would wrap onto the
+# registers.
 #
 #   ucsim_run.sh PORT FIRMWARE
 #
