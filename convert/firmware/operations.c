@@ -66,6 +66,7 @@ struct tm* operation_libc_tm;
 char* operation_libc_text;
 
 void operation_mark(void) {}
+void operation_keep_mark(void) {}
 
 /* Our wrappers of the forms by value call those by address, which write
    the record where operation_keep would copy it: an 8-bit chip has no
@@ -82,11 +83,15 @@ __attribute__((noinline))
 void operation_keep(void const* result, size_t size) {
 #if defined(OPERATIONS_CYCLES)
     uint16_t const start = OPERATIONS_CYCLES;
+#elif defined(__SDCC)
+    operation_keep_mark();
 #endif
     unsigned char const* from = (unsigned char const*)result;
     for (size_t i = 0; i < size && i < sizeof operation_kept; ++i) operation_kept[i] = from[i];
 #if defined(OPERATIONS_CYCLES)
     operation_kept_cycles = (uint16_t)(operation_kept_cycles + (uint16_t)(OPERATIONS_CYCLES - start));
+#elif defined(__SDCC)
+    operation_keep_mark();
 #endif
 }
 

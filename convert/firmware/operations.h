@@ -186,9 +186,11 @@ extern unsigned char operation_kept[32];
 /* The static record and text of SDCC's gmtime and asctime. */
 extern struct tm* operation_libc_tm;
 extern char* operation_libc_text;
-/* Called before and after each measured call: ucsim stops at it
-   (bench/firmware.sh). */
+/* Called before and after each measured call, and by operation_keep
+   before and after its copy: ucsim stops at them, and the driver leaves
+   the copy out of the count (bench/firmware.sh). */
 void operation_mark(void);
+void operation_keep_mark(void);
 #endif
 
 /* Copies `size` bytes from `result` to operation_kept, out of the count. */
