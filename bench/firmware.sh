@@ -591,12 +591,13 @@ run_measuring() {  # name
 # "cycles <side>_<operation> <count index> <n>" (on the 8051 machine
 # cycles, 12 ticks each), after the firmware's own text.
 ucsim_cycles() {  # firmware
-    local map=${1%.*}.map simulator divisor=1 name
+    # Files of this firmware's own: the paths' firmware run side by side.
+    local map=${1%.*}.map text=${1%.*}.text console=${1%.*}.console simulator divisor=1 name
     local -A at=()
     case $port in
-        stm8) simulator=(sstm8 -t STM8S208 -I "if=rom[0x7fff],out=$work/$target/ucsim.text") ;;
+        stm8) simulator=(sstm8 -t STM8S208 -I "if=rom[0x7fff],out=$text") ;;
         mcs51)
-            simulator=(s51 -t 8052 -I "if=xram[0xffff],out=$work/$target/ucsim.text")
+            simulator=(s51 -t 8052 -I "if=xram[0xffff],out=$text")
             divisor=12
             ;;
     esac
@@ -608,11 +609,11 @@ ucsim_cycles() {  # firmware
     # has ended: more than enough runs.
     local runs
     runs=$((16 * 8 * $(grep -c 'MEASURE' "$measuring_dir/measure.c") + 16))
-    : > "$work/$target/ucsim.text"
+    : > "$text"
     { echo "break 0x${at[_operation_mark]}"; echo "break 0x${at[_operation_keep_mark]}"
         for ((k = 0; k < runs; ++k)); do echo run; done; echo quit; } |
-        timeout 600 "${simulator[@]}" -q "$1" > "$work/$target/ucsim.console" 2>&1 || true
-    cat "$work/$target/ucsim.text"
+        timeout 600 "${simulator[@]}" -q "$1" > "$console" 2>&1 || true
+    cat "$text"
     awk -v mark="${at[_operation_mark]}" -v keep="${at[_operation_keep_mark]}" -v divisor="$divisor" '
         function hex(s,  i, v) { s = tolower(s); sub(/^0x/, "", s)
             for (i = 1; i <= length(s); i++) v = v * 16 + index("0123456789abcdef", substr(s, i, 1)) - 1; return v }
@@ -631,7 +632,7 @@ ucsim_cycles() {  # firmware
             next
         }
         $1 == "call" { ++k; print "cycles", $2, $3, int(cost[k] / divisor) }' \
-        "$work/$target/ucsim.console" "$work/$target/ucsim.text"
+        "$console" "$text"
 }
 
 # Per-call counts of the measuring firmware, into calls[...]: "sum n min
