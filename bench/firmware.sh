@@ -392,6 +392,8 @@ broken() {
 # $work/$target/common<forced path> (before any firmware that needs them
 # is built, and where builds run side by side, before they start).
 common_objects() {
+    # No space in the name: SDCC's assembler takes none in a path.
+    local IFS=
     echo "$work/$target/common${forced_path[*]// /}"
 }
 build_common() {
@@ -1071,7 +1073,8 @@ if ((${#path_rows[@]} > 0)); then
     echo "### The arithmetic paths"
     echo
     echo "unpack_time / pack_time of the C interface by each path forced, per call as in the tables above" \
-        "(cycles on the ATmega328P and the MSP430, instructions elsewhere); in bold the path each core takes:"
+        "(cycles on the ATmega328P, the MSP430 and the STM8, machine cycles on the 8051, instructions" \
+        "elsewhere); in bold the path each core takes:"
     echo
     header="| core |" rule="|---|"
     for path in "${paths[@]}"; do
