@@ -48,7 +48,7 @@
 #   platform     the platform layer's sources in convert/firmware/platform
 #   run          the command that runs FIRMWARE
 #   counting     "instructions" (the emulator's log) or "cycles" (AVR,
-#                MSP430)
+#                MSP430, and ucsim's ticks with SDCC)
 #   ld           the linker, where the compiler's driver cannot link (it
 #                links where this is empty)
 #   libs         what a firmware links after its objects (most compiler
@@ -56,6 +56,14 @@
 #   libc         the C library's name, empty where the target has none
 #   libc_version the header and the macro that give its version
 #   tools        the binutils prefix (nm, readelf, objdump)
+# and for SDCC, which writes no ELF file, also:
+#   toolchain    sdcc (gnu unless set): its flags, objects (.rel), firmware
+#                (.ihx and a map), the library as an archive (SDCC links
+#                whole modules), and ucsim's stops at operation_mark and
+#                operation_keep_mark for the counts
+#   port         stm8 or mcs51, as ucsim_run.sh takes it
+#   unit         what a count is, for the tables ("machine cycles" on the
+#                8051, 12 ticks each)
 # shellcheck disable=SC2034  # the target functions set what the script reads
 set -euo pipefail
 
@@ -97,8 +105,10 @@ grep -q epocha_unpack_time64 "$include/epocha/unix_time.h" || no_wide=(-DOPERATI
 no_by_address=()
 grep -q epocha_unpack_time_to "$include/epocha/unix_time.h" || no_by_address=(-DOPERATIONS_NO_BY_ADDRESS)
 
-warnings=(-Wall -Wextra -Wpedantic -Wconversion -Werror)
-c_flags=(-std=c99 -Os -ffunction-sections -fdata-sections "${forced_path[@]}")
+gnu_warnings=(-Wall -Wextra -Wpedantic -Wconversion -Werror)
+gnu_c_flags=(-std=c99 -Os -ffunction-sections -fdata-sections "${forced_path[@]}")
+sdcc_warnings=(--Werror)
+sdcc_c_flags=(--std-c99 --opt-code-size "${forced_path[@]}")
 cxx_flags=(-std=c++20 -Os -ffunction-sections -fdata-sections -fno-exceptions -fno-rtti "${forced_path[@]}")
 
 # One instruction per translation block, and every executed block logged:
@@ -290,8 +300,32 @@ target_msp430() {
     description="MSP430G2955, no hardware multiplier (mspdebug's simulator)"
 }
 
+# SDCC for the STM8 and the 8051, under ucsim (convert/firmware/platform/ucsim_run.sh),
+# against SDCC's own library.
+sdcc_target() {  # port, port flags, link flags, description
+    cc="sdcc $2"
+    cxx=""
+    link=$3
+    platform="ucsim_simif.c"
+    libs=""
+    run="bash $platform_dir/ucsim_run.sh $1 FIRMWARE"
+    counting=cycles
+    libc=SDCC
+    libc_version=()
+    tools=""
+    toolchain=sdcc
+    port=$1
+    description=$4
+}
+target_stm8() { sdcc_target stm8 -mstm8 "" "STM8S208, SDCC (ucsim's sstm8)"; }
+target_mcs51() {
+    sdcc_target mcs51 "-mmcs51 --model-large --stack-auto" "-l liblonglong" \
+        "8051, SDCC --model-large --stack-auto (ucsim's s51)"
+    unit="machine cycles"
+}
+
 all_targets=(m0 m4 m7 m33 m55 avr rv32imac rv32ec lx106 coldfire or1k msp430 m0-clang m4-clang m7-clang m33-clang
-    m55-clang rv32imac-clang)
+    m55-clang rv32imac-clang stm8 mcs51)
 
 # The counts that bench/firmware/measure.c measures, for the per-count
 # table of a target that counts cycles: on AVR, whose C library's time_t
@@ -358,6 +392,8 @@ broken() {
 # $work/$target/common<forced path> (before any firmware that needs them
 # is built, and where builds run side by side, before they start).
 common_objects() {
+    # No space in the name: SDCC's assembler takes none in a path.
+    local IFS=
     echo "$work/$target/common${forced_path[*]// /}"
 }
 build_common() {
@@ -367,10 +403,14 @@ build_common() {
     mkdir -p "$out"
     # shellcheck disable=SC2086  # the commands are word lists
     for source in $platform; do
-        $cc "${c_flags[@]}" -I"$platform_dir" -c "$platform_dir/$source" -o "$out/${source%.c}.o"
+        $cc "${c_flags[@]}" -I"$platform_dir" -c "$platform_dir/$source" -o "$out/${source%.c}.$object"
     done
     # shellcheck disable=SC2086
-    $cc "${c_flags[@]}" -I"$include" "${forced_path[@]}" -c "$library/convert/src/unix_time.c" -o "$out/unix_time.o"
+    $cc "${c_flags[@]}" -I"$include" "${forced_path[@]}" -c "$library/convert/src/unix_time.c" \
+        -o "$out/unix_time.$object"
+    if [[ $toolchain == sdcc ]]; then
+        sdar -rc "$out/epocha.lib" "$out/unix_time.$object"
+    fi
 }
 
 # Compiles and links firmware $1 from the probe or measuring sources with
@@ -378,18 +418,26 @@ build_common() {
 build_firmware() {  # name main defines...
     local name=$1 main=$2
     shift 2
-    local out=$work/$target/$name objects=() source common
+    local out=$work/$target/$name objects=() source common o=$object
     mkdir -p "$out"
     common=$(common_objects)
-    for source in $platform; do objects+=("$common/${source%.c}.o"); done
+    for source in $platform; do objects+=("$common/${source%.c}.$o"); done
     # shellcheck disable=SC2086
     $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" -I"$operations_dir" "${no_wide[@]}" "${no_by_address[@]}" "${no_libc[@]}" \
-        "${forced_path[@]}" "$@" -c "$main" -o "$out/main.o"
+        "${forced_path[@]}" "$@" -c "$main" -o "$out/main.$o"
     # shellcheck disable=SC2086
     $cc "${c_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" -I"$operations_dir" "${no_wide[@]}" "${no_by_address[@]}" "${no_libc[@]}" \
         "${forced_path[@]}" "$@" \
-        -c "$operations_dir/operations.c" -o "$out/operations.o"
-    objects+=("$out/main.o" "$out/operations.o" "$common/unix_time.o")
+        -c "$operations_dir/operations.c" -o "$out/operations.$o"
+    objects+=("$out/main.$o" "$out/operations.$o")
+    # SDCC links whole modules: the library is an archive (build_common),
+    # as a user links it, so that a firmware takes its one module only where
+    # it calls it.
+    if [[ $toolchain == sdcc ]]; then
+        objects+=("$common/epocha.lib")
+    else
+        objects+=("$common/unix_time.$o")
+    fi
     if [[ -n $cxx ]]; then
         # shellcheck disable=SC2086
         $cxx "${cxx_flags[@]}" "${warnings[@]}" -I"$include" -I"$platform_dir" -I"$operations_dir" "${no_wide[@]}" "${no_by_address[@]}" "${no_libc[@]}" \
@@ -403,16 +451,40 @@ build_firmware() {  # name main defines...
     # searched for what the objects need.
     if [[ -n $ld ]]; then
         # shellcheck disable=SC2086
-        $ld $link "${objects[@]}" $libs -o "$out.elf"
+        $ld $link "${objects[@]}" $libs -o "$out.$image"
+    elif [[ $toolchain == sdcc ]]; then
+        # sdld reports an undefined symbol, or code past the chip's flash,
+        # and may write the firmware all the same.
+        # shellcheck disable=SC2086
+        $cc "${c_flags[@]}" "${objects[@]}" $link $libs -o "$out.$image" > "$out.link" 2>&1 || true
+        if [[ ! -s $out.$image ]] || grep -q -E 'Undefined Global|Insufficient' "$out.link"; then
+            cat "$out.link" >&2
+            rm -f "$out.$image"
+            return 1
+        fi
     else
         # shellcheck disable=SC2086
-        $cc "${c_flags[@]}" "${objects[@]}" $link $libs -o "$out.elf"
+        $cc "${c_flags[@]}" "${objects[@]}" $link $libs -o "$out.$image"
     fi
 }
 
 # "flash ram" of an ELF file: every allocated section with contents is in
-# flash (.data as its load image), every writable one in RAM.
+# flash (.data as its load image), every writable one in RAM. Of SDCC's
+# firmware, from its map: the areas of code and constants in flash (their
+# initial values of variables included), those of variables in RAM, and on
+# the 8051 the internal RAM below the stack, which takes what they leave.
 sizes() {
+    if [[ $toolchain == sdcc ]]; then
+        awk 'function hex(s,  i, v) { for (i = 1; i <= length(s); i++) v = v * 16 + index("0123456789ABCDEF", substr(s, i, 1)) - 1; return v }
+            $3 ~ /^[0-9A-F]+$/ && $4 == "=" && $6 == "bytes" && !($1 in seen) {
+                seen[$1] = 1
+                if ($1 ~ /^(HOME|GSINIT[0-9]*|GSFINAL|CONST|CODE|CSEG|INITIALIZER|XINIT|CABS)$/) flash += $5
+                if ($1 ~ /^(DATA|INITIALIZED|XSEG|XISEG|PSEG)$/) ram += $5
+                if ($1 == "SSEG") stack = hex($2)
+            }
+            END { printf "%d %d\n", flash, ram + ("REG_BANK_0" in seen ? stack : 0) }' "${1%.*}.map"
+        return
+    fi
     "${tools}readelf" -S -W "$1" | sed -n 's/^ *\[ *[0-9]*\] *//p' |
         while read -r _ type _ _ size _ section_flags _; do
             [[ $section_flags == *A* ]] || continue
@@ -452,6 +524,10 @@ measure_sizes() {
     for name in "${!probe[@]}"; do
         defines=()
         for side in ${probe[$name]}; do defines+=(-DOPERATION_"$side"); done
+        # SDCC has no weak symbols: every_operation.c takes the wrappers' names.
+        if [[ $toolchain == sdcc ]]; then
+            defines+=("-DOPERATION_PROBES=$(for side in ${probe[$name]}; do printf 'operation_%s, ' "$side"; done)")
+        fi
         build_firmware "probe_$name" "$operations_dir/every_operation.c" "${defines[@]}" &
         pids+=("$!")
         if ((${#pids[@]} == 4)); then
@@ -461,11 +537,11 @@ measure_sizes() {
     done
     for pid in "${pids[@]}"; do wait "$pid" || broken "a size probe did not build"; done
     local empty_flash empty_ram flash ram
-    read -r empty_flash empty_ram <<< "$(sizes "$work/$target/probe_empty.elf")"
+    read -r empty_flash empty_ram <<< "$(sizes "$work/$target/probe_empty.$image")"
     ((empty_flash > 0)) || broken "the empty firmware has no flash"
     for name in "${!probe[@]}"; do
-        [[ -s $work/$target/probe_$name.elf ]] || broken "no firmware probe_$name.elf"
-        read -r flash ram <<< "$(sizes "$work/$target/probe_$name.elf")"
+        [[ -s $work/$target/probe_$name.$image ]] || broken "no firmware probe_$name.$image"
+        read -r flash ram <<< "$(sizes "$work/$target/probe_$name.$image")"
         probe_flash[$name]=$((flash - empty_flash))
         probe_ram[$name]=$((ram - empty_ram))
     done
@@ -478,10 +554,13 @@ measure_sizes() {
 # "none".
 run_measuring() {  # name
     local name=$1
-    local firmware=$work/$target/$name.elf
+    local firmware=$work/$target/$name.$image
     local command=${run//FIRMWARE/$firmware} output=$work/$target/$name.out
     local counts=$work/$target/$name.counts
-    if [[ $counting == cycles ]]; then
+    if [[ $toolchain == sdcc ]]; then
+        ucsim_cycles "$firmware" > "$output" 2>&1 || true
+        awk '$1 == "cycles" { print $2, $4 }' "$output" > "$counts"
+    elif [[ $counting == cycles ]]; then
         # simavr prints the UART on stderr, in colour, each line feed as a
         # dot at the end of a line.
         # shellcheck disable=SC2086
@@ -505,6 +584,57 @@ run_measuring() {  # name
         echo "$target: the measuring firmware $name did not finish, or its results disagree" >&2
         return 1
     }
+}
+
+# The measuring firmware of an SDCC target under ucsim, stopped at each
+# call of operation_mark and operation_keep_mark: from the mark before a
+# call to the mark after it, the ticks of every run but those between the
+# two marks of operation_keep, written as AVR's firmware writes its lines,
+# "cycles <side>_<operation> <count index> <n>" (on the 8051 machine
+# cycles, 12 ticks each), after the firmware's own text.
+ucsim_cycles() {  # firmware
+    # Files of this firmware's own: the paths' firmware run side by side.
+    local map=${1%.*}.map text=${1%.*}.text console=${1%.*}.console simulator divisor=1 name
+    local -A at=()
+    case $port in
+        stm8) simulator=(sstm8 -t STM8S208 -I "if=rom[0x7fff],out=$text") ;;
+        mcs51)
+            simulator=(s51 -t 8052 -I "if=xram[0xffff],out=$text")
+            divisor=12
+            ;;
+    esac
+    for name in _operation_mark _operation_keep_mark; do
+        at[$name]=$(awk -v s="$name" '($1 == "C:" ? $3 : $2) == s { print $1 == "C:" ? $2 : $1 }' "$map")
+        [[ -n ${at[$name]} ]] || broken "no $name in $map"
+    done
+    # A run a stop, and a resumed run stops again at once once the firmware
+    # has ended: more than enough runs.
+    local runs
+    runs=$((16 * 8 * $(grep -c 'MEASURE' "$measuring_dir/measure.c") + 16))
+    : > "$text"
+    { echo "break 0x${at[_operation_mark]}"; echo "break 0x${at[_operation_keep_mark]}"
+        for ((k = 0; k < runs; ++k)); do echo run; done; echo quit; } |
+        timeout 600 "${simulator[@]}" -q "$1" > "$console" 2>&1 || true
+    cat "$text"
+    awk -v mark="${at[_operation_mark]}" -v keep="${at[_operation_keep_mark]}" -v divisor="$divisor" '
+        function hex(s,  i, v) { s = tolower(s); sub(/^0x/, "", s)
+            for (i = 1; i <= length(s); i++) v = v * 16 + index("0123456789abcdef", substr(s, i, 1)) - 1; return v }
+        NR == FNR {
+            if ($1 == "Stop" && $2 == "at") { where = $3; sub(/:$/, "", where) }
+            if ($1 == "Simulated") {
+                stop = hex(where) == hex(mark) ? "mark" : hex(where) == hex(keep) ? "keep" : "other"
+                if (stop == "mark") {
+                    if (open) { cost[++calls] = sum + $2 } else { sum = 0 }
+                    open = !open
+                } else if (stop == "keep") {
+                    if (!in_keep && open) sum += $2
+                    in_keep = !in_keep
+                }
+            }
+            next
+        }
+        $1 == "call" { ++k; print "cycles", $2, $3, int(cost[k] / divisor) }' \
+        "$console" "$text"
 }
 
 # Per-call counts of the measuring firmware, into calls[...]: "sum n min
@@ -556,8 +686,14 @@ measure_paths() {
     for path in "${paths[@]}"; do
         path_cost[$path]=$(path_costs "$work/$target/path_$path.counts")
     done
-    number=$(printf '#include <epocha/core/arithmetic.h>\nEPOCHA_PATH\n' |
-        $cc "${c_flags[@]}" -I"$include" -E -P -x c - | tail -n 1 | tr -d ' ')
+    # SDCC preprocesses a file, and no standard input.
+    printf '#include <epocha/core/arithmetic.h>\nEPOCHA_PATH\n' > "$work/$target/path.c"
+    if [[ $toolchain == sdcc ]]; then
+        number=$($cc "${c_flags[@]}" -I"$include" -E "$work/$target/path.c" | grep -v '^#' | sed '/^ *$/d' |
+            tail -n 1 | tr -d ' ')
+    else
+        number=$($cc "${c_flags[@]}" -I"$include" -E -P -x c "$work/$target/path.c" | tail -n 1 | tr -d ' ')
+    fi
     default_path=""
     for path in "${paths[@]}"; do
         [[ ${path_values[$path]} != "$number" ]] || default_path=$path
@@ -627,19 +763,22 @@ table_header() {
 }
 
 report_target() {
-    local unit=$counting side operation theirs
-    [[ $unit == cycles ]] && unit="cycles"
+    local unit=${unit:-$counting} side operation theirs
     echo "### $description"
     echo
     # The C library's version, from the macro its header defines.
-    local version library_name="no C library"
-    if [[ -n $libc ]]; then
+    local version library_name="no C library" compiler levels="-Os"
+    if ((${#libc_version[@]} > 0)); then
         version=$(echo "#include <${libc_version[0]}>" | $cc -E -dM -x c - |
             awk -v m="${libc_version[1]}" '$2 == m { gsub(/"/, "", $3); print $3 }')
         library_name="$libc ${version:-(version unknown)}"
+    elif [[ -n $libc ]]; then
+        library_name="$libc's library"
     fi
-    echo "$(${cc%% *} --version | head -n 1), -Os$path_note, $library_name; the empty firmware itself:" \
-        "$empty_size."
+    # SDCC names every port it has before its version.
+    compiler=$(${cc%% *} --version | head -n 1 | sed 's/^SDCC : [^ ]* /SDCC /')
+    [[ $toolchain != sdcc ]] || levels="--opt-code-size"
+    echo "$compiler, $levels$path_note, $library_name; the empty firmware itself: $empty_size."
     echo
     local none_sum none_k
     read -r none_sum none_k _ _ <<< "${calls[none]}"
@@ -649,6 +788,10 @@ report_target() {
     local -A names=([unpack_time]="gmtime_r" [pack_time]="$pack_name" [format_time]="gmtime_r + asctime_r"
         [text_to_long]="strtol" [decimal_text]='snprintf "%ld"' [number_text]='snprintf "%10ld"'
         [two_digit_text]='snprintf "%02ld"')
+    if [[ $toolchain == sdcc ]]; then
+        names+=([unpack_time]="gmtime" [format_time]="gmtime + asctime" [decimal_text]='sprintf "%ld"'
+            [number_text]='sprintf "%10ld"' [two_digit_text]='sprintf "%02ld"')
+    fi
     for operation in "${operations[@]}" "${c_only[@]}"; do
         local c_cost cxx_cost="" their_cost=""
         c_cost=$(net "c_$operation")
@@ -684,7 +827,7 @@ report_target() {
                 read -ra theirs_each <<< "${per_count[libc_$theirs]}"
                 for k in "${!ours_each[@]}"; do
                     ((ours_each[k] < theirs_each[k])) ||
-                        fail "$target: $side $operation takes ${ours_each[k]} cycles at count $k, $libc's ${theirs_each[k]}"
+                        fail "$target: $side $operation takes ${ours_each[k]} $unit at count $k, $libc's ${theirs_each[k]}"
                 done
             fi
         done
@@ -751,6 +894,12 @@ report_target() {
     # and theirs (those the empty firmware has already are left out): what
     # a division or a wide product costs there.
     helpers_in() {
+        if [[ $toolchain == sdcc ]]; then
+            awk '{ name = $1 == "C:" ? $3 : $2 }
+                name ~ /^__+[a-z0-9_]*(mul|div|mod|rl|rr)[a-z0-9_]*$/ { print name }' "$work/$target/probe_$1.map" |
+                sort -u
+            return
+        fi
         "${tools}nm" "$work/$target/probe_$1.elf" |
             awk '$3 ~ /^__(aeabi_[a-z0-9]*|[a-z0-9_]*(mul|div|mod|save|restore)[a-z0-9_]*)$/ { print $3 }' | sort -u
     }
@@ -788,10 +937,11 @@ report_target() {
 
 # The table of the operations past 2038, after report_target's.
 report_wide() {
-    local unit=$counting operation theirs
+    local unit=${unit:-$counting} operation theirs
     local -A names=([unpack_time]="gmtime_r" [pack_time]="$pack_name" [iso_text]="gmtime_r + strftime"
         [read_iso_time]="strptime + $pack_name")
     [[ $libc == avr-libc ]] && names[iso_text]="gmtime_r + isotime_r"
+    [[ $toolchain == sdcc ]] && names[unpack_time]="gmtime"
     echo "Past 2038, $unit per call on the same counts, and bytes of flash added to the empty firmware:"
     echo
     table_header
@@ -874,14 +1024,20 @@ targets=("$@")
 ((${#targets[@]} > 0)) || targets=("${all_targets[@]}")
 for target in "${targets[@]}"; do
     declare -F "target_$target" > /dev/null || { echo "no target $target: ${all_targets[*]}" >&2; exit 2; }
-    ld=""
+    ld="" toolchain=gnu unit=""
     "target_$target"
+    if [[ $toolchain == sdcc ]]; then
+        c_flags=("${sdcc_c_flags[@]}") warnings=("${sdcc_warnings[@]}") object=rel image=ihx
+    else
+        c_flags=("${gnu_c_flags[@]}") warnings=("${gnu_warnings[@]}") object=o image=elf
+    fi
     no_libc=()
     [[ -n $libc ]] || no_libc=(-DOPERATIONS_NO_LIBC)
     measured_counts=("${whole_range_counts[@]}")
-    [[ $target != avr ]] || measured_counts=("${avr_counts[@]}")
+    # SDCC's time_t, like avr-libc's, holds no count before 1970.
+    [[ $target != avr && $toolchain != sdcc ]] || measured_counts=("${avr_counts[@]}")
     case $libc in
-        newlib-nano) pack_name="mktime" ;;
+        newlib-nano | SDCC) pack_name="mktime" ;;
         avr-libc) pack_name="mk_gmtime" ;;
         *) pack_name="timegm" ;;
     esac
@@ -890,9 +1046,9 @@ for target in "${targets[@]}"; do
         wide_counterpart=([unpack_time_unsigned]=unpack_time [pack_time_unsigned]=pack_time)
         # avr-libc's time_t has 32 bits, and it has no strptime; the LX106's
         # picolibc has a strftime and a strptime that do not link
-        # (operations.h).
-        [[ $target == lx106 ]] || wide_counterpart+=([iso_text]=iso_text)
-        if [[ $libc != avr-libc ]]; then
+        # (operations.h); SDCC's time_t has 32 bits, and it has neither.
+        [[ $target == lx106 || $toolchain == sdcc ]] || wide_counterpart+=([iso_text]=iso_text)
+        if [[ $libc != avr-libc && $toolchain != sdcc ]]; then
             wide_counterpart+=([unpack_time64]=unpack_time [pack_time64]=pack_time)
             [[ $target == lx106 ]] || wide_counterpart+=([read_iso_time]=read_iso_time)
         fi
@@ -917,7 +1073,8 @@ if ((${#path_rows[@]} > 0)); then
     echo "### The arithmetic paths"
     echo
     echo "unpack_time / pack_time of the C interface by each path forced, per call as in the tables above" \
-        "(cycles on the ATmega328P and the MSP430, instructions elsewhere); in bold the path each core takes:"
+        "(cycles on the ATmega328P, the MSP430 and the STM8, machine cycles on the 8051, instructions" \
+        "elsewhere); in bold the path each core takes:"
     echo
     header="| core |" rule="|---|"
     for path in "${paths[@]}"; do

@@ -15,8 +15,14 @@
  * timed here: the counter set to 0, the call, a read of the counter; the
  * overflow flag is cleared first and must still be clear after. The
  * firmware prints one line a call: "cycles <side>_<operation> <count
- * index> <n>". Built with MEASURE_PATHS, it measures unpack_time and
- * pack_time alone, for the comparison of the arithmetic paths.
+ * index> <n>". Under ucsim (SDCC's STM8 and 8051), which counts every
+ * tick and stops where it is told, the firmware calls operation_mark
+ * before and after each call and prints "call <side>_<operation> <count
+ * index>" before: the driver stops ucsim at operation_mark and at
+ * operation_keep_mark, and takes the ticks between the two marks less
+ * those of operation_keep. Built with MEASURE_PATHS, it measures
+ * unpack_time and pack_time alone, for the comparison of the arithmetic
+ * paths.
  */
 #include <epocha/unix_time.h>
 
@@ -28,9 +34,10 @@
 #include "firmware.h"
 #include "operations.h"
 
-#if defined(__AVR__)
-/* avr-libc's time_t reaches from 2000-01-01 to 2136: counts both can hold,
-   2000-01-01, 2000-02-29 and on to the last signed 32-bit count. */
+#if defined(__AVR__) || defined(__SDCC)
+/* avr-libc's time_t reaches from 2000-01-01 to 2136, SDCC's from 1970 (its
+   gmtime to 2038): counts all can hold, 2000-01-01, 2000-02-29 and on to
+   the last signed 32-bit count. */
 static int32_t const counts[] = {946684800,  951782400,  1000000000, 1246684800,
                                  1500000000, 1700000000, 2000000000, 2147483647};
 #else
@@ -39,6 +46,27 @@ static int32_t const counts[] = {-2147483647 - 1, -1073741824, -86401,    -1, 0,
                                  951782400,       1234567890,  2147483647};
 #endif
 #define COUNTS (sizeof counts / sizeof counts[0])
+
+/* The fields of count t into *f: by value from a library of before the
+   forms by address, by address from every other (SDCC has no forms by
+   value). */
+#if !defined(MEASURE_PATHS)
+static void fields_of_count(int32_t t, epocha_time_fields* f) {
+#if defined(OPERATIONS_NO_BY_ADDRESS)
+    *f = epocha_unpack_time(t);
+#else
+    epocha_unpack_time_to(t, f);
+#endif
+}
+#endif
+
+/* The 8051's stack under SDCC's --stack-auto is in its 256 bytes of
+   internal RAM: there the driver's texts are static, in external RAM. */
+#if defined(__SDCC_mcs51)
+#define DRIVER_TEXT static
+#else
+#define DRIVER_TEXT
+#endif
 
 static int failed = 0;
 
@@ -89,22 +117,34 @@ static void disagree(char const* what, size_t index) {
         write_number(" ", (int32_t)cycles);                                            \
         firmware_write_text("\n");                                                     \
     } while (0)
+#elif defined(__SDCC)
+#define MEASURE_FUNCTION(function, name)   \
+    do {                                   \
+        firmware_write_text("call " name); \
+        write_number(" ", (int32_t)i);     \
+        firmware_write_text("\n");         \
+        operation_mark();                  \
+        function();                        \
+        operation_mark();                  \
+    } while (0)
 #else
 #define MEASURE_FUNCTION(function, name) function()
 #endif
 #define MEASURE(side, operation) MEASURE_FUNCTION(operation_##side##_##operation, #side "_" #operation)
 
 #if defined(MEASURE_PATHS)
-/* The record that the last wrapper kept. */
-static epocha_time_fields kept_fields(void) {
-    epocha_time_fields fields;
-    memcpy(&fields, operation_kept, sizeof fields);
-    return fields;
+/* The record that the last wrapper kept, into *fields. */
+static void kept_fields(epocha_time_fields* fields) {
+    memcpy(fields, operation_kept, sizeof *fields);
 }
 
 /* For the comparison of the arithmetic paths: unpack_time and pack_time
    alone, each count through both and back. */
-__attribute__((noinline)) static void run_measurements(void) {
+#if defined(__GNUC__)
+__attribute__((noinline))
+#endif
+static void
+run_measurements(void) {
 #if defined(OPERATIONS_CYCLES)
     TIMER_START();
 #endif
@@ -112,7 +152,7 @@ __attribute__((noinline)) static void run_measurements(void) {
         operation_count = counts[i];
         MEASURE_FUNCTION(operation_none, "none");
         MEASURE(c, unpack_time);
-        operation_fields = kept_fields();
+        kept_fields(&operation_fields);
         MEASURE(c, pack_time);
         if (operation_number_out != counts[i]) disagree("unpack_time and pack_time", i);
     }
@@ -201,11 +241,9 @@ static char const* kept_c_text(void) {
     return (char const*)operation_kept;
 }
 
-/* The record that the last wrapper kept. */
-static epocha_time_fields kept_fields(void) {
-    epocha_time_fields fields;
-    memcpy(&fields, operation_kept, sizeof fields);
-    return fields;
+/* The record that the last wrapper kept, into *fields. */
+static void kept_fields(epocha_time_fields* fields) {
+    memcpy(fields, operation_kept, sizeof *fields);
 }
 
 #if defined(OPERATIONS_CXX)
@@ -269,11 +307,12 @@ static void put_compile_texts(epocha_time_fields const* f, char date[12], char t
 
 /* The operations past 2038 at count i, whose inputs are set already. */
 static void measure_wide(size_t i) {
-    char iso[21];
-    char date[12];
-    char time[9];
-    char theirs[32];
-    epocha_time_fields const fields = epocha_unpack_time(counts[i]);
+    DRIVER_TEXT char iso[21];
+    DRIVER_TEXT char date[12];
+    DRIVER_TEXT char time[9];
+    DRIVER_TEXT char theirs[32];
+    epocha_time_fields fields;
+    fields_of_count(counts[i], &fields);
     operation_count64 = counts[i];
     operation_start = (int64_t)counts[i] - INT64_C(315360000);
     (void)epocha_iso_text(counts[i], iso);
@@ -283,12 +322,14 @@ static void measure_wide(size_t i) {
     operation_time = time;
 
     MEASURE(c, unpack_time_unsigned);
-    epocha_time_fields const unsigned_fields = kept_fields();
+    epocha_time_fields unsigned_fields;
+    kept_fields(&unsigned_fields);
     if (counts[i] >= 0 && memcmp(&unsigned_fields, &fields, sizeof fields) != 0)
         disagree("unpack_time_unsigned", i);
 #if !defined(OPERATIONS_NO_BY_ADDRESS)
     MEASURE(c, unpack_time_unsigned_to);
-    epocha_time_fields kept_to = kept_fields();
+    epocha_time_fields kept_to;
+    kept_fields(&kept_to);
     if (memcmp(&kept_to, &unsigned_fields, sizeof fields) != 0) disagree("unpack_time_unsigned_to", i);
 #endif
     MEASURE(c, pack_time_unsigned);
@@ -298,7 +339,8 @@ static void measure_wide(size_t i) {
     if (operation_number_out != (int64_t)(uint32_t)counts[i]) disagree("pack_time_unsigned_from", i);
 #endif
     MEASURE(c, unpack_time64);
-    epocha_time_fields kept = kept_fields();
+    epocha_time_fields kept;
+    kept_fields(&kept);
     if (memcmp(&kept, &fields, sizeof fields) != 0) disagree("unpack_time64", i);
     MEASURE(c, pack_time64);
     if (operation_number_out != counts[i]) disagree("pack_time64", i);
@@ -307,9 +349,9 @@ static void measure_wide(size_t i) {
     if (operation_number_out != counts[i]) disagree("pack_time64_from", i);
 #endif
     MEASURE(c, unpack_time_since);
-    kept = kept_fields();
+    kept_fields(&kept);
     if (memcmp(&kept, &fields, sizeof fields) != 0) disagree("unpack_time_since", i);
-#if defined(__XTENSA__)
+#if defined(__XTENSA__) || defined(__SDCC)
     memcpy(theirs, iso, sizeof iso);
 #else
     THEIRS(iso_text);
@@ -319,7 +361,7 @@ static void measure_wide(size_t i) {
     /* avr-libc's isotime_r writes "yyyy-mm-dd hh:mm:ss". */
     if (strncmp(kept_c_text(), theirs, 10) != 0 || strncmp(kept_c_text() + 11, theirs + 11, 8) != 0)
         disagree("iso_text", i);
-#if !defined(__AVR__) && !defined(__XTENSA__) && !defined(OPERATIONS_NO_LIBC)
+#if !defined(__AVR__) && !defined(__XTENSA__) && !defined(__SDCC) && !defined(OPERATIONS_NO_LIBC)
     MEASURE(libc, read_iso_time);
     if (operation_number_out != counts[i]) disagree("strptime", i);
 #endif
@@ -329,17 +371,17 @@ static void measure_wide(size_t i) {
     if (operation_number_out != counts[i]) disagree("read_compile_time", i);
 #if defined(OPERATIONS_CXX)
     MEASURE(cxx, unpack_time_unsigned);
-    kept = kept_fields();
+    kept_fields(&kept);
     if (memcmp(&kept, &unsigned_fields, sizeof fields) != 0) disagree("C++ unpack_time_unsigned", i);
     MEASURE(cxx, pack_time_unsigned);
     if (operation_number_out != (int64_t)(uint32_t)counts[i]) disagree("C++ pack_time_unsigned", i);
     MEASURE(cxx, unpack_time64);
-    kept = kept_fields();
+    kept_fields(&kept);
     if (memcmp(&kept, &fields, sizeof fields) != 0) disagree("C++ unpack_time64", i);
     MEASURE(cxx, pack_time64);
     if (operation_number_out != counts[i]) disagree("C++ pack_time64", i);
     MEASURE(cxx, unpack_time_since);
-    kept = kept_fields();
+    kept_fields(&kept);
     if (memcmp(&kept, &fields, sizeof fields) != 0) disagree("C++ unpack_time_since", i);
     MEASURE(cxx, iso_text);
     kept_text(theirs, 20);
@@ -352,17 +394,21 @@ static void measure_wide(size_t i) {
 }
 #endif
 
-__attribute__((noinline)) static void run_measurements(void) {
+#if defined(__GNUC__)
+__attribute__((noinline))
+#endif
+static void
+run_measurements(void) {
 #if defined(OPERATIONS_CYCLES)
     TIMER_START();
 #endif
-    char decimal[12];
-    char theirs[32];
-    struct tm their_tm;
+    DRIVER_TEXT char decimal[12];
+    DRIVER_TEXT char theirs[32];
+    DRIVER_TEXT struct tm their_tm;
     int64_t their_number;
     for (size_t i = 0; i < COUNTS; ++i) {
         operation_count = counts[i];
-        operation_fields = epocha_unpack_time(counts[i]);
+        fields_of_count(counts[i], &operation_fields);
         operation_minute = operation_fields.minute;
         operation_length = epocha_decimal_text(counts[i], decimal);
         operation_text = decimal;
@@ -377,13 +423,18 @@ __attribute__((noinline)) static void run_measurements(void) {
         MEASURE_FUNCTION(operation_none, "none");
 
         THEIRS(unpack_time);
+#if defined(__SDCC)
+        operation_tm_out = *operation_libc_tm;
+#endif
         their_tm = operation_tm_out;
         MEASURE(c, unpack_time);
-        epocha_time_fields const fields = kept_fields();
+        epocha_time_fields fields;
+        kept_fields(&fields);
         if (!same_fields(&fields, &their_tm)) disagree("unpack_time and gmtime_r", i);
 #if !defined(OPERATIONS_NO_BY_ADDRESS)
         MEASURE(c, unpack_time_to);
-        epocha_time_fields const fields_to = kept_fields();
+        epocha_time_fields fields_to;
+        kept_fields(&fields_to);
         if (memcmp(&fields_to, &fields, sizeof fields) != 0) disagree("unpack_time_to", i);
 #endif
         MEASURE(c, gmtime_r);
@@ -403,6 +454,9 @@ __attribute__((noinline)) static void run_measurements(void) {
         if (operation_number_out != their_number) disagree("epocha_timegm", i);
 
         THEIRS(format_time);
+#if defined(__SDCC)
+        memcpy(operation_text_out, operation_libc_text, sizeof operation_text_out);
+#endif
         memcpy(theirs, operation_text_out, sizeof theirs);
         MEASURE(c, format_time);
         if (!same_date_text(kept_c_text(), theirs)) disagree("format_time and asctime_r", i);
@@ -431,7 +485,8 @@ __attribute__((noinline)) static void run_measurements(void) {
 #if defined(OPERATIONS_CXX)
         char ours[32];
         MEASURE(cxx, unpack_time);
-        epocha_time_fields const cxx_fields = kept_fields();
+        epocha_time_fields cxx_fields;
+        kept_fields(&cxx_fields);
         if (!same_fields(&cxx_fields, &their_tm)) disagree("C++ unpack_time and gmtime_r", i);
         MEASURE(cxx, pack_time);
         if (operation_number_out != counts[i]) disagree("C++ pack_time", i);

@@ -21,13 +21,16 @@
 #include <time.h>
 
 /* Never inlined and, where the compiler knows it, not specialised for the
- * arguments it sees (noipa), so that each call is the call a user makes. */
+ * arguments it sees (noipa), so that each call is the call a user makes.
+ * SDCC inlines only what is declared inline, and has no __attribute__. */
 #if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 8
 #define WRAPPER __attribute__((noipa))
 #elif defined(__clang__)
 #define WRAPPER __attribute__((noinline))
-#else
+#elif defined(__GNUC__)
 #define WRAPPER __attribute__((noinline, noclone))
+#else
+#define WRAPPER
 #endif
 
 #if defined(__AVR__)
@@ -41,7 +44,7 @@ int32_t volatile operation_count;
 int32_t volatile operation_minute;
 char const* volatile operation_text;
 size_t volatile operation_length;
-epocha_time_fields operation_fields __attribute__((aligned(4)));
+epocha_time_fields operation_fields OPERATION_WORD_ALIGNED;
 struct tm operation_tm;
 int64_t volatile operation_count64;
 int64_t volatile operation_start;
@@ -58,17 +61,37 @@ unsigned char operation_kept[32];
 uint16_t volatile operation_kept_cycles;
 #endif
 
+#if defined(__SDCC)
+struct tm* operation_libc_tm;
+char* operation_libc_text;
+
+void operation_mark(void) {}
+void operation_keep_mark(void) {}
+
+/* Our wrappers of the forms by value call those by address, which write
+   the record where operation_keep would copy it: an 8-bit chip has no
+   alignment to keep. */
+#define OPERATION_KEPT_FIELDS ((epocha_time_fields*)(void*)operation_kept)
+#endif
+
 /* Where cycles are counted, the cycles of its copy go to
    operation_kept_cycles, for the measurement to take off; elsewhere the driver
    leaves its instructions out of the count. */
-__attribute__((noinline)) void operation_keep(void const* result, size_t size) {
+#if defined(__GNUC__)
+__attribute__((noinline))
+#endif
+void operation_keep(void const* result, size_t size) {
 #if defined(OPERATIONS_CYCLES)
     uint16_t const start = OPERATIONS_CYCLES;
+#elif defined(__SDCC)
+    operation_keep_mark();
 #endif
     unsigned char const* from = (unsigned char const*)result;
     for (size_t i = 0; i < size && i < sizeof operation_kept; ++i) operation_kept[i] = from[i];
 #if defined(OPERATIONS_CYCLES)
     operation_kept_cycles = (uint16_t)(operation_kept_cycles + (uint16_t)(OPERATIONS_CYCLES - start));
+#elif defined(__SDCC)
+    operation_keep_mark();
 #endif
 }
 
@@ -80,13 +103,21 @@ WRAPPER void operation_none(void) {
 
 #if defined(OPERATIONS_OURS_C) || defined(OPERATION_c_unpack_time)
 WRAPPER void operation_c_unpack_time(void) {
+#if EPOCHA_RECORDS_BY_VALUE
     epocha_time_fields const fields = epocha_unpack_time(operation_count);
     operation_keep(&fields, sizeof fields);
+#else
+    epocha_unpack_time_to(operation_count, OPERATION_KEPT_FIELDS);
+#endif
 }
 #endif
 #if defined(OPERATIONS_OURS_C) || defined(OPERATION_c_pack_time)
 WRAPPER void operation_c_pack_time(void) {
+#if EPOCHA_RECORDS_BY_VALUE
     operation_number_out = epocha_pack_time(operation_fields);
+#else
+    operation_number_out = epocha_pack_time_from(&operation_fields);
+#endif
 }
 #endif
 #if !defined(OPERATIONS_NO_BY_ADDRESS) && (defined(OPERATIONS_OURS_C) || defined(OPERATION_c_unpack_time_to))
@@ -146,13 +177,21 @@ WRAPPER void operation_c_timegm(void) {
 #if !defined(OPERATIONS_NO_WIDE)
 #if defined(OPERATIONS_OURS_C) || defined(OPERATION_c_unpack_time_unsigned)
 WRAPPER void operation_c_unpack_time_unsigned(void) {
+#if EPOCHA_RECORDS_BY_VALUE
     epocha_time_fields const fields = epocha_unpack_time_unsigned((uint32_t)operation_count);
     operation_keep(&fields, sizeof fields);
+#else
+    epocha_unpack_time_unsigned_to((uint32_t)operation_count, OPERATION_KEPT_FIELDS);
+#endif
 }
 #endif
 #if defined(OPERATIONS_OURS_C) || defined(OPERATION_c_pack_time_unsigned)
 WRAPPER void operation_c_pack_time_unsigned(void) {
+#if EPOCHA_RECORDS_BY_VALUE
     operation_number_out = epocha_pack_time_unsigned(operation_fields);
+#else
+    operation_number_out = epocha_pack_time_unsigned_from(&operation_fields);
+#endif
 }
 #endif
 #if !defined(OPERATIONS_NO_BY_ADDRESS) && \
@@ -178,7 +217,11 @@ WRAPPER void operation_c_unpack_time64(void) {
 #endif
 #if defined(OPERATIONS_OURS_C) || defined(OPERATION_c_pack_time64)
 WRAPPER void operation_c_pack_time64(void) {
+#if EPOCHA_RECORDS_BY_VALUE
     operation_number_out = epocha_pack_time64(operation_fields);
+#else
+    operation_number_out = epocha_pack_time64_from(&operation_fields);
+#endif
 }
 #endif
 #if !defined(OPERATIONS_NO_BY_ADDRESS) && \
@@ -222,30 +265,42 @@ WRAPPER void operation_c_read_compile_time(void) {
 
 #if defined(OPERATIONS_LIBC_ALL) || defined(OPERATION_libc_unpack_time)
 WRAPPER void operation_libc_unpack_time(void) {
+#if defined(__SDCC)
+    time_t t = LIBC_TIME(operation_count);
+    operation_libc_tm = gmtime(&t);
+#else
     time_t const t = LIBC_TIME(operation_count);
     (void)gmtime_r(&t, &operation_tm_out);
+#endif
 }
 #endif
 #if defined(OPERATIONS_LIBC_ALL) || defined(OPERATION_libc_pack_time)
 WRAPPER void operation_libc_pack_time(void) {
-    struct tm tm = operation_tm;
+    struct tm tm;
+    tm = operation_tm;
 #if defined(__AVR__)
     operation_number_out = (int64_t)mk_gmtime(&tm) + UNIX_TO_Y2K;
 #elif defined(__PICOLIBC__)
     operation_number_out = (int64_t)timegm(&tm);
 #else
-    /* newlib has no timegm; with no time zone set, mktime takes UTC. */
+    /* newlib has no timegm; with no time zone set, mktime takes UTC; SDCC's
+       library knows no time zone. */
     operation_number_out = (int64_t)mktime(&tm);
 #endif
 }
 #endif
 #if defined(OPERATIONS_LIBC_ALL) || defined(OPERATION_libc_format_time)
 WRAPPER void operation_libc_format_time(void) {
+#if defined(__SDCC)
+    time_t t = LIBC_TIME(operation_count);
+    operation_libc_text = asctime(gmtime(&t));
+#else
     time_t const t = LIBC_TIME(operation_count);
     struct tm tm;
     (void)gmtime_r(&t, &tm);
     /* avr-libc's asctime_r returns nothing, the others the text. */
     asctime_r(&tm, operation_text_out);
+#endif
 }
 #endif
 #if defined(OPERATIONS_LIBC_ALL) || defined(OPERATION_libc_text_to_long)
@@ -255,21 +310,34 @@ WRAPPER void operation_libc_text_to_long(void) {
 #endif
 #if defined(OPERATIONS_LIBC_ALL) || defined(OPERATION_libc_decimal_text)
 WRAPPER void operation_libc_decimal_text(void) {
+#if defined(__SDCC)
+    (void)sprintf(operation_text_out, "%ld", (long)operation_count);
+#else
     (void)snprintf(operation_text_out, sizeof operation_text_out, "%ld", (long)operation_count);
+#endif
 }
 #endif
 #if defined(OPERATIONS_LIBC_ALL) || defined(OPERATION_libc_number_text)
 WRAPPER void operation_libc_number_text(void) {
+#if defined(__SDCC)
+    (void)sprintf(operation_text_out, "%10ld", (long)operation_count);
+#else
     (void)snprintf(operation_text_out, sizeof operation_text_out, "%10ld", (long)operation_count);
+#endif
 }
 #endif
 #if defined(OPERATIONS_LIBC_ALL) || defined(OPERATION_libc_two_digit_text)
 WRAPPER void operation_libc_two_digit_text(void) {
+#if defined(__SDCC)
+    (void)sprintf(operation_text_out, "%02ld", (long)operation_minute);
+#else
     (void)snprintf(operation_text_out, sizeof operation_text_out, "%02ld", (long)operation_minute);
+#endif
 }
 #endif
 #if !defined(OPERATIONS_NO_WIDE)
-#if !defined(__XTENSA__) && (defined(OPERATIONS_LIBC_ALL) || defined(OPERATION_libc_iso_text))
+#if !defined(__XTENSA__) && !defined(__SDCC) && \
+    (defined(OPERATIONS_LIBC_ALL) || defined(OPERATION_libc_iso_text))
 WRAPPER void operation_libc_iso_text(void) {
     time_t const t = LIBC_TIME(operation_count64);
     struct tm tm;
@@ -281,7 +349,7 @@ WRAPPER void operation_libc_iso_text(void) {
 #endif
 }
 #endif
-#if !defined(__AVR__) && !defined(__XTENSA__) && \
+#if !defined(__AVR__) && !defined(__XTENSA__) && !defined(__SDCC) && \
     (defined(OPERATIONS_LIBC_ALL) || defined(OPERATION_libc_read_iso_time))
 WRAPPER void operation_libc_read_iso_time(void) {
     struct tm tm;

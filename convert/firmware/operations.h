@@ -20,12 +20,15 @@
  * OPERATION_<side>_<name> one of them (the size probes).
  *
  *   ours (C, C++)    the C library's counterpart
- *   unpack_time      gmtime_r
+ *   unpack_time      gmtime_r (SDCC's library: gmtime, its only form)
  *   pack_time        timegm (picolibc), mktime with no time zone set
- *                    (newlib, which has no timegm), mk_gmtime (avr-libc)
- *   format_time      gmtime_r and asctime_r (which writes a line feed more)
+ *                    (newlib, which has no timegm), mk_gmtime (avr-libc),
+ *                    mktime (SDCC's library, which knows no time zone)
+ *   format_time      gmtime_r and asctime_r (which writes a line feed more;
+ *                    SDCC's library: gmtime and asctime)
  *   text_to_long     strtol, base 10
- *   decimal_text     snprintf "%ld"
+ *   decimal_text     snprintf "%ld" (SDCC's library: sprintf, which it has
+ *                    alone)
  *   number_text      snprintf "%10ld", width 10
  *   two_digit_text   snprintf "%02ld", of the count's minute
  *
@@ -40,21 +43,28 @@
  *
  *   unpack_time_unsigned(_to)  gmtime_r
  *   pack_time_unsigned(_from)  as for pack_time
- *   unpack_time64         gmtime_r of a 64-bit time_t (none on AVR, whose
- *                         time_t has 32 bits)
- *   pack_time64(_from)    as for pack_time, of a 64-bit time_t (none on AVR)
+ *   unpack_time64         gmtime_r of a 64-bit time_t (none on AVR and
+ *                         SDCC, whose time_t has 32 bits)
+ *   pack_time64(_from)    as for pack_time, of a 64-bit time_t (none on AVR
+ *                         and SDCC)
  *   unpack_time_since     none
  *   iso_text              gmtime_r and strftime "%Y-%m-%dT%H:%M:%SZ"; on
  *                         AVR, gmtime_r and isotime_r ("yyyy-mm-dd
- *                         hh:mm:ss")
+ *                         hh:mm:ss"); none with SDCC, which has no
+ *                         strftime
  *   read_iso_time         strptime "%Y-%m-%dT%H:%M:%SZ" and the pack_time
- *                         counterpart (none on AVR, which has no strptime)
+ *                         counterpart (none on AVR and SDCC, which have no
+ *                         strptime)
  *   read_compile_time     none
  *
  * and on the LX106 neither of the ISO text's two counterparts (see below).
  *
  * avr-libc's time_t counts unsigned seconds from 2000-01-01: there, its
- * functions take the count less 946684800.
+ * functions take the count less 946684800. SDCC's counts unsigned seconds
+ * from 1970-01-01. With SDCC, which passes and returns no record by value,
+ * our wrappers of the forms by value call those by address, and the
+ * counterparts that return a static record or text leave its address for
+ * the measuring firmware to copy, out of the count.
  *
  * Built with OPERATIONS_NO_LIBC, for a target without a C library
  * (ColdFire, OpenRISC, MSP430), there are no counterparts: only our
@@ -116,6 +126,9 @@ extern "C" {
    zone code needs scanf, and that floating-point helpers that the
    toolchain lacks. */
 #define OPERATIONS_LIBC_WIDE(X)
+#elif defined(__SDCC)
+/* SDCC's library has neither strftime nor strptime. */
+#define OPERATIONS_LIBC_WIDE(X)
 #elif defined(__AVR__)
 /* avr-libc has no strptime. */
 #define OPERATIONS_LIBC_WIDE(X) X(iso_text)
@@ -148,8 +161,14 @@ extern int32_t volatile operation_minute;   /* its minute, for two_digit_text */
 extern char const* volatile operation_text; /* its decimal text */
 extern size_t volatile operation_length;    /* and that text's length */
 /* Its fields; in words, as a compiler lays out a record of its own, so
-   that passing it by value loads three words, not six halves. */
-extern epocha_time_fields operation_fields __attribute__((aligned(4)));
+   that passing it by value loads three words, not six halves (SDCC has no
+   __attribute__, and an 8-bit chip no alignment). */
+#if defined(__GNUC__)
+#define OPERATION_WORD_ALIGNED __attribute__((aligned(4)))
+#else
+#define OPERATION_WORD_ALIGNED
+#endif
+extern epocha_time_fields operation_fields OPERATION_WORD_ALIGNED;
 extern struct tm operation_tm;              /* its fields as a struct tm, tm_wday and tm_yday 0 */
 extern int64_t volatile operation_count64;  /* the count in 64 bits */
 extern int64_t volatile operation_start;    /* a window's start, 10 years before it */
@@ -163,6 +182,16 @@ extern struct tm operation_tm_out;
 extern char operation_text_out[32];
 /* What operation_keep copied: a result returned by value, its bytes. */
 extern unsigned char operation_kept[32];
+#if defined(__SDCC)
+/* The static record and text of SDCC's gmtime and asctime. */
+extern struct tm* operation_libc_tm;
+extern char* operation_libc_text;
+/* Called before and after each measured call, and by operation_keep
+   before and after its copy: ucsim stops at them, and the driver leaves
+   the copy out of the count (bench/firmware.sh). */
+void operation_mark(void);
+void operation_keep_mark(void);
+#endif
 
 /* Copies `size` bytes from `result` to operation_kept, out of the count. */
 void operation_keep(void const* result, size_t size);

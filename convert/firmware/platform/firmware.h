@@ -5,7 +5,8 @@
  * Cortex-M it is Arm semihosting (semihosting.c, with the start-up code in
  * startup.c), which qemu-system-arm serves on the host; on AVR it is
  * USART0 and a sleep with interrupts off (avr_usart.c), which simavr
- * prints and ends on.
+ * prints and ends on; on the STM8 and the 8051, built with SDCC, it is
+ * ucsim's simulator interface (ucsim_simif.c).
  */
 #ifndef EPOCHA_FIRMWARE_H
 #define EPOCHA_FIRMWARE_H
@@ -17,12 +18,20 @@ extern "C" {
 /* Writes a text ending in a zero byte to the host's console. */
 void firmware_write_text(char const* text);
 
+/* SDCC has no __attribute__ syntax at all. */
+#if defined(__GNUC__)
+#define FIRMWARE_NO_RETURN __attribute__((noreturn))
+#else
+#define FIRMWARE_NO_RETURN
+#endif
+
 /*
  * Ends the run. Under semihosting, `status` becomes the exit status of the
- * host's process; on AVR, which has no such channel, a status other than 0
- * is written out as "exit status N" before the chip sleeps.
+ * host's process; on AVR and under ucsim, which have no such channel, a
+ * status other than 0 is written out as "exit status N" before the chip
+ * sleeps or the simulation stops.
  */
-void firmware_exit(int status) __attribute__((noreturn));
+void firmware_exit(int status) FIRMWARE_NO_RETURN;
 
 /* The firmware's own entry, called once RAM is set up; its result is the
  * exit status. */

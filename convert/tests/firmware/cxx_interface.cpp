@@ -3,8 +3,10 @@
 // the test firmware's one checker (library_check.c) checks the C++ library
 // on the device: each function hands on to its C++ counterpart and writes
 // a text result as the C library does, the text, then a NUL, and returns
-// its length. The C++ library has no struct tm functions; the checker
-// leaves those out here.
+// its length; the forms that take or give a record by address do what the
+// C library's do, through the same C++ function as the forms by value.
+// The C++ library has no struct tm functions; the checker leaves those out
+// here.
 #include <epocha/unix_time.h>
 
 #include <cstddef>
@@ -22,17 +24,32 @@ std::size_t copy_out(epocha::fixed_text<Capacity> const& text, char* out) noexce
     return text.length;
 }
 
+epocha_time_fields c_fields(epocha::time_fields const& f) noexcept {
+    return {f.year, f.month, f.day, f.hour, f.minute, f.second};
+}
+
+epocha::time_fields cxx_fields(epocha_time_fields const& f) noexcept {
+    return {f.year, f.month, f.day, f.hour, f.minute, f.second};
+}
+
 }  // namespace
 
 extern "C" {
 
 epocha_time_fields epocha_unpack_time(std::int32_t t) {
-    epocha::time_fields const f = epocha::unpack_time(t);
-    return {f.year, f.month, f.day, f.hour, f.minute, f.second};
+    return c_fields(epocha::unpack_time(t));
+}
+
+void epocha_unpack_time_to(std::int32_t t, epocha_time_fields* out) {
+    *out = c_fields(epocha::unpack_time(t));
 }
 
 std::int32_t epocha_pack_time(epocha_time_fields f) {
-    return epocha::pack_time({f.year, f.month, f.day, f.hour, f.minute, f.second});
+    return epocha::pack_time(cxx_fields(f));
+}
+
+std::int32_t epocha_pack_time_from(epocha_time_fields const* f) {
+    return epocha::pack_time(cxx_fields(*f));
 }
 
 std::size_t epocha_format_time(std::int32_t t, char out[25]) {
@@ -56,29 +73,40 @@ std::int32_t epocha_text_to_long(char const* s, std::size_t length) {
 }
 
 epocha_time_fields epocha_unpack_time_unsigned(std::uint32_t t) {
-    epocha::time_fields const f = epocha::unpack_time_unsigned(t);
-    return {f.year, f.month, f.day, f.hour, f.minute, f.second};
+    return c_fields(epocha::unpack_time_unsigned(t));
+}
+
+void epocha_unpack_time_unsigned_to(std::uint32_t t, epocha_time_fields* out) {
+    *out = c_fields(epocha::unpack_time_unsigned(t));
 }
 
 std::uint32_t epocha_pack_time_unsigned(epocha_time_fields f) {
-    return epocha::pack_time_unsigned({f.year, f.month, f.day, f.hour, f.minute, f.second});
+    return epocha::pack_time_unsigned(cxx_fields(f));
+}
+
+std::uint32_t epocha_pack_time_unsigned_from(epocha_time_fields const* f) {
+    return epocha::pack_time_unsigned(cxx_fields(*f));
 }
 
 int epocha_unpack_time64(std::int64_t t, epocha_time_fields* out) {
     std::optional<epocha::time_fields> const f = epocha::unpack_time64(t);
     if (!f) return 0;
-    *out = {f->year, f->month, f->day, f->hour, f->minute, f->second};
+    *out = c_fields(*f);
     return 1;
 }
 
 std::int64_t epocha_pack_time64(epocha_time_fields f) {
-    return epocha::pack_time64({f.year, f.month, f.day, f.hour, f.minute, f.second});
+    return epocha::pack_time64(cxx_fields(f));
+}
+
+std::int64_t epocha_pack_time64_from(epocha_time_fields const* f) {
+    return epocha::pack_time64(cxx_fields(*f));
 }
 
 int epocha_unpack_time_since(std::uint32_t count, std::int64_t start, epocha_time_fields* out) {
     std::optional<epocha::time_fields> const f = epocha::unpack_time_since(count, start);
     if (!f) return 0;
-    *out = {f->year, f->month, f->day, f->hour, f->minute, f->second};
+    *out = c_fields(*f);
     return 1;
 }
 
