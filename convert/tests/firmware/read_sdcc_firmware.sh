@@ -17,7 +17,8 @@
 #       library adds no RAM. And the library's tables are in code space.
 #   read_sdcc_firmware.sh division FIRMWARE OBJECT...
 #       No division helper of SDCC's libraries (__divuint, __modulong,
-#       __divslonglong, ...) and no divide instruction (STM8: div, divw;
+#       __divslonglong, ...) and no divide instruction (STM8: div, divw,
+#       but for a shift: a division by a power of two loaded just before;
 #       8051: div ab) is reachable from an operation, a function named
 #       operation_* or epocha_* in the modules given (each OBJECT.rel
 #       read as the assembly beside it, OBJECT.asm), through the calls,
@@ -118,6 +119,20 @@ edges() {  # map asm...
     for asm in "$@"; do
         awk -v module="$(basename "${asm%.asm}")" '
             function node(name) { return (name in defined) && !(name in global) ? module ":" name : name }
+            # Whether `line` loads a power of two of 2 or more into a.
+            function power_of_two_loaded(line,    n, digits, i) {
+                if (!match(line, /ld[ \t]+a, #(0x[0-9a-fA-F]+|[0-9]+)/)) return 0
+                digits = substr(line, RSTART, RLENGTH); sub(/.*#/, "", digits)
+                n = 0
+                if (digits ~ /^0x/) {
+                    for (i = 3; i <= length(digits); i++) n = n * 16 + index("0123456789abcdef", tolower(substr(digits, i, 1))) - 1
+                } else {
+                    n = digits + 0
+                }
+                if (n < 2) return 0
+                while (n > 1 && n % 2 == 0) n /= 2
+                return n == 1
+            }
             FNR == 1 { pass++ }
             /^[ \t]*\.area[ \t]/ { code = $2 ~ /^(CODE|CSEG|HOME|GSINIT|GSFINAL)$/ }
             pass == 1 {
@@ -133,7 +148,11 @@ edges() {  # map asm...
                 mnemonic = word[2]
                 if (mnemonic ~ /^\./) next
                 if (mnemonic ~ /^divw?$/) {
-                    # The divisor, where an immediate load just before gives it.
+                    # SDCC shifts a 16-bit number right on the STM8 by
+                    # dividing it by the power of two that an immediate
+                    # load just before gives: that is a shift, not a
+                    # division. Any other divisor is one.
+                    if (power_of_two_loaded(previous)) next
                     print node(name), "divide-instruction", (previous ~ /ld[ \t]+a, #/ ? previous : "")
                 }
                 rest = line
