@@ -325,7 +325,7 @@ target_mcs51() {
 }
 
 all_targets=(m0 m4 m7 m33 m55 avr rv32imac rv32ec lx106 coldfire or1k msp430 m0-clang m4-clang m7-clang m33-clang
-    m55-clang rv32imac-clang stm8 mcs51)
+    m55-clang rv32imac-clang stm8)
 
 # The counts that bench/firmware/measure.c measures, for the per-count
 # table of a target that counts cycles: on AVR, whose C library's time_t
@@ -405,11 +405,28 @@ build_common() {
     for source in $platform; do
         $cc "${c_flags[@]}" -I"$platform_dir" -c "$platform_dir/$source" -o "$out/${source%.c}.$object"
     done
-    # shellcheck disable=SC2086
-    $cc "${c_flags[@]}" -I"$include" "${forced_path[@]}" -c "$library/convert/src/unix_time.c" \
-        -o "$out/unix_time.$object"
     if [[ $toolchain == sdcc ]]; then
-        sdar -rc "$out/epocha.lib" "$out/unix_time.$object"
+        # One module for each unit, as the library's build makes it for
+        # SDCC (convert/CMakeLists.txt); a library without units is one.
+        local last unit units=()
+        last=$(sed -n 's/^#define EPOCHA_CORE_LAST_UNIT //p' "$include/epocha/core/c_interface.h" 2> /dev/null)
+        if [[ -n $last ]]; then mapfile -t units < <(seq 0 "$last"); fi
+        ((${#units[@]} > 0)) || units=(all)
+        local pids=() pid
+        for unit in "${units[@]}"; do
+            local define=()
+            [[ $unit == all ]] || define=(-DEPOCHA_UNIT="$unit")
+            # shellcheck disable=SC2086
+            $cc "${c_flags[@]}" -I"$include" "${forced_path[@]}" "${define[@]}" -c "$library/convert/src/unix_time.c" \
+                -o "$out/unix_time_$unit.$object" &
+            pids+=($!)
+        done
+        for pid in "${pids[@]}"; do wait "$pid" || broken "the library does not compile for $target"; done
+        sdar -rc "$out/epocha.lib" "$out"/unix_time_*."$object"
+    else
+        # shellcheck disable=SC2086
+        $cc "${c_flags[@]}" -I"$include" "${forced_path[@]}" -c "$library/convert/src/unix_time.c" \
+            -o "$out/unix_time.$object"
     fi
 }
 

@@ -7,12 +7,16 @@
 #          (variables in external RAM) and --stack-auto (every function
 #          reentrant, its locals on the stack in the 256 bytes of internal
 #          RAM), with SDCC's libraries built the same way.
-# C only, in C99 (--std-c99). CMake knows SDCC's compiler and archiver but
-# not its language standards, so cmake/toolchains/sdcc_rules.cmake gives
-# them. SDCC links whole modules, the objects given and what the libraries'
-# modules supply: there is nothing to collect, as --gc-sections does.
+# C only, in C99 (--std-c99). CMake knows SDCC's compiler but not its
+# language standards, so cmake/toolchains/sdcc_rules.cmake gives them.
+# SDCC links whole modules, the objects given and what the libraries'
+# modules supply: there is nothing to collect, as --gc-sections does, and
+# libepocha is one module for each function (convert/CMakeLists.txt). The
+# linker picks a library's modules by the index of symbols that SDCC's own
+# archiver, sdar, writes and GNU ar does not.
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_C_COMPILER sdcc)
+find_program(CMAKE_AR sdar REQUIRED)
 
 set(EPOCHA_SDCC_PORT stm8 CACHE STRING "SDCC port to build for: stm8 or mcs51")
 set_property(CACHE EPOCHA_SDCC_PORT PROPERTY STRINGS stm8 mcs51)

@@ -239,9 +239,12 @@
 #define EPOCHA_CORE_COMMON_BEGIN
 #define EPOCHA_CORE_COMMON_END
 #if defined(__SDCC)
-/* SDCC emits every static function, called or not, and its linker keeps
- * all of them; a C99 inline definition it inlines where it is called and
- * emits nowhere else. */
+/* SDCC emits every static function, called or not, into the module; a C99
+ * inline definition it inlines where it is called and emits nowhere else,
+ * so that each module of libepocha holds its one function
+ * (convert/CMakeLists.txt). (As static functions the steps also come out
+ * wrong on the STM8: SDCC 4.2's register allocation miscomputes the 64-bit
+ * operations there.) */
 #define EPOCHA_CORE_FUNCTION inline
 #else
 #define EPOCHA_CORE_FUNCTION static inline
@@ -277,9 +280,7 @@
 #if defined(__cplusplus)
 #define EPOCHA_CORE_OUT_OF_LINE_FUNCTION EPOCHA_CORE_NOINLINE constexpr
 #elif defined(__SDCC)
-/* SDCC keeps no function out of line that it could inline: see
- * EPOCHA_CORE_FUNCTION. */
-#define EPOCHA_CORE_OUT_OF_LINE_FUNCTION inline
+#define EPOCHA_CORE_OUT_OF_LINE_FUNCTION EPOCHA_CORE_FUNCTION
 #else
 #define EPOCHA_CORE_OUT_OF_LINE_FUNCTION static EPOCHA_CORE_NOINLINE
 #endif

@@ -30,7 +30,19 @@
 EPOCHA_CORE_ASSERT(int_is_16_or_32_bits, INT_MAX == 32767 || INT_MAX == 2147483647);
 EPOCHA_CORE_ASSERT(six_fields_unpadded, sizeof(epocha_time_fields) == 12);
 
-#if !defined(EPOCHA_INLINE)
+/* A linker that keeps each object whole, SDCC's, keeps every function of
+ * an object that one of them is linked for. Built once for each unit, with
+ * EPOCHA_UNIT from 0 to EPOCHA_CORE_LAST_UNIT, libepocha is one object
+ * for the tables and one for each function, and a firmware takes only what
+ * it calls; without EPOCHA_UNIT it is one object. */
+#define EPOCHA_CORE_LAST_UNIT 22
+#if defined(EPOCHA_UNIT)
+#define EPOCHA_CORE_UNIT(n) (EPOCHA_UNIT == (n))
+#else
+#define EPOCHA_CORE_UNIT(n) 1
+#endif
+
+#if !defined(EPOCHA_INLINE) && EPOCHA_CORE_UNIT(0)
 const uint8_t epocha_month_days[12] EPOCHA_FLASH = {EPOCHA_MONTH_DAYS_LIST};
 const char epocha_month_names[12][4] EPOCHA_FLASH = {EPOCHA_MONTH_NAMES_LIST};
 const char epocha_day_names[7][4] EPOCHA_FLASH = {EPOCHA_DAY_NAMES_LIST};
@@ -64,6 +76,7 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION void stored_record(epocha_time_fields co
 #endif
 }
 
+#if EPOCHA_CORE_UNIT(1)
 EPOCHA_API void epocha_unpack_time_to(int32_t t, epocha_time_fields* out) {
 #if EPOCHA_CORE_RECORD_IN_WORDS
     epocha_time_fields f;
@@ -73,11 +86,15 @@ EPOCHA_API void epocha_unpack_time_to(int32_t t, epocha_time_fields* out) {
     unpack(t, out);
 #endif
 }
+#endif
 
+#if EPOCHA_CORE_UNIT(2)
 EPOCHA_API int32_t epocha_pack_time_from(const epocha_time_fields* f) {
     return pack(f->year, f->month, f->day, f->hour, f->minute, f->second);
 }
+#endif
 
+#if EPOCHA_CORE_UNIT(3)
 EPOCHA_API void epocha_unpack_time_unsigned_to(uint32_t t, epocha_time_fields* out) {
 #if EPOCHA_CORE_RECORD_IN_WORDS
     epocha_time_fields f;
@@ -87,14 +104,19 @@ EPOCHA_API void epocha_unpack_time_unsigned_to(uint32_t t, epocha_time_fields* o
     unpack_unsigned(t, out);
 #endif
 }
+#endif
 
+#if EPOCHA_CORE_UNIT(4)
 EPOCHA_API uint32_t epocha_pack_time_unsigned_from(const epocha_time_fields* f) {
     return pack_unsigned(f->year, f->month, f->day, f->hour, f->minute, f->second);
 }
+#endif
 
+#if EPOCHA_CORE_UNIT(5)
 EPOCHA_API int64_t epocha_pack_time64_from(const epocha_time_fields* f) {
     return pack64(f->year, f->month, f->day, f->hour, f->minute, f->second);
 }
+#endif
 
 #if EPOCHA_RECORDS_BY_VALUE
 /* The record f to return: made as stored_record makes it where that
@@ -120,59 +142,80 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION epocha_time_fields returned_record(epoch
 #endif
 }
 
+#if EPOCHA_CORE_UNIT(6)
 EPOCHA_API epocha_time_fields epocha_unpack_time(int32_t t) {
     epocha_time_fields f;
     unpack(t, &f);
     return returned_record(&f);
 }
+#endif
 
+#if EPOCHA_CORE_UNIT(7)
 EPOCHA_API int32_t epocha_pack_time(epocha_time_fields f) {
     return pack(f.year, f.month, f.day, f.hour, f.minute, f.second);
 }
+#endif
 
+#if EPOCHA_CORE_UNIT(8)
 EPOCHA_API epocha_time_fields epocha_unpack_time_unsigned(uint32_t t) {
     epocha_time_fields f;
     unpack_unsigned(t, &f);
     return returned_record(&f);
 }
+#endif
 
+#if EPOCHA_CORE_UNIT(9)
 EPOCHA_API uint32_t epocha_pack_time_unsigned(epocha_time_fields f) {
     return pack_unsigned(f.year, f.month, f.day, f.hour, f.minute, f.second);
 }
+#endif
 
+#if EPOCHA_CORE_UNIT(10)
 EPOCHA_API int64_t epocha_pack_time64(epocha_time_fields f) {
     return pack64(f.year, f.month, f.day, f.hour, f.minute, f.second);
 }
 #endif
+#endif
 
+#if EPOCHA_CORE_UNIT(11)
 EPOCHA_API size_t epocha_format_time(int32_t t, char out[25]) {
     format_time(t, out);
     out[24] = '\0';
     return 24;
 }
+#endif
 
+#if EPOCHA_CORE_UNIT(12)
 EPOCHA_API size_t epocha_decimal_text(int32_t n, char out[12]) {
     size_t const length = write_decimal(n, out);
     out[length] = '\0';
     return length;
 }
+#endif
 
+#if EPOCHA_CORE_UNIT(13)
 EPOCHA_API size_t epocha_number_text(int32_t n, int16_t width, char out[11]) {
     size_t const length = write_number(n, width, out);
     out[length] = '\0';
     return length;
 }
+#endif
 
+#if EPOCHA_CORE_UNIT(14)
 EPOCHA_API size_t epocha_two_digit_text(int32_t n, char out[3]) {
     write_two_digits(n, out);
     out[2] = '\0';
     return 2;
 }
+#endif
 
+#if EPOCHA_CORE_UNIT(15)
 EPOCHA_API int32_t epocha_text_to_long(char const* s, size_t length) {
     return read_number(s, length);
 }
+#endif
 
+#if EPOCHA_CORE_UNIT(16)
 EPOCHA_API struct tm* epocha_gmtime_r(int32_t t, struct tm* out) {
     tm_values v;
     unpack_tm(t, &v);
@@ -189,20 +232,27 @@ EPOCHA_API struct tm* epocha_gmtime_r(int32_t t, struct tm* out) {
     out->tm_isdst = 0;
     return out;
 }
+#endif
 
+#if EPOCHA_CORE_UNIT(17)
 EPOCHA_API int32_t epocha_timegm(const struct tm* tm) {
     /* Each member converts to the int32_t parameter exactly, whatever its
      * type (int, or int8_t and int16_t in avr-libc). */
     return count_of_tm_fields(tm->tm_year, tm->tm_mon, tm->tm_mday, tm->tm_hour, tm->tm_min, tm->tm_sec);
 }
+#endif
 
+#if EPOCHA_CORE_UNIT(18)
 EPOCHA_API int epocha_unpack_time64(int64_t t, epocha_time_fields* out) {
     return unpack64(t, out);
 }
+#endif
 
+#if EPOCHA_CORE_UNIT(19)
 EPOCHA_API int epocha_unpack_time_since(uint32_t count, int64_t start, epocha_time_fields* out) {
     return unpack_since(count, start, out);
 }
+#endif
 
 /* The length of a text that must have `most` bytes or fewer: the NUL is
  * looked for no further than one byte past that. */
@@ -212,21 +262,27 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION size_t bounded_length(const char* s, siz
     return n;
 }
 
+#if EPOCHA_CORE_UNIT(20)
 EPOCHA_API int epocha_read_compile_time(const char* date_text, const char* time_text, int64_t* out) {
     if (date_text == NULL || time_text == NULL) return 0;
     return read_compile_time(date_text, bounded_length(date_text, 11), time_text,
                              bounded_length(time_text, 8), out);
 }
+#endif
 
+#if EPOCHA_CORE_UNIT(21)
 EPOCHA_API size_t epocha_iso_text(int64_t t, char out[21]) {
     size_t const length = write_iso(t, out);
     out[length] = '\0';
     return length;
 }
+#endif
 
+#if EPOCHA_CORE_UNIT(22)
 EPOCHA_API int epocha_read_iso_time(const char* s, size_t length, int64_t* out) {
     return read_iso(s, length, out);
 }
+#endif
 
 /* The core's names, and the names of its steps, are undone. */
 #include "names.h"
