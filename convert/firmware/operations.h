@@ -74,6 +74,11 @@
 #define EPOCHA_FIRMWARE_OPERATIONS_H
 
 #include <epocha/unix_time.h>
+/* A library from before the forms by address passes every record by value,
+   and names no EPOCHA_RECORDS_BY_VALUE. */
+#if defined(OPERATIONS_NO_BY_ADDRESS) && !defined(EPOCHA_RECORDS_BY_VALUE)
+#define EPOCHA_RECORDS_BY_VALUE 1
+#endif
 
 #include <stddef.h>
 #include <stdint.h>
