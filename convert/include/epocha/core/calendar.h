@@ -285,17 +285,17 @@ EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION value16 march_year_by_two_products(value
 EPOCHA_CORE_INLINE EPOCHA_CORE_FUNCTION value16 march_year_by_steps(value16 day, value16* march_day) {
     value16 const fours = (value16)(product16_high(day, 45934U) >> 10); /* [0, 44] */
     value16 rest = (value16)(day - fours * 1461U);                      /* [0, 1460] */
-    value16 years = (value16)(fours * 4U);
+    value8 more = 0;                                                    /* years past the fours */
     if (rest >= 730U) {
         rest = (value16)(rest - 730U);
-        years = (value16)(years + 2U);
+        more = 2U;
     }
     if (rest >= 365U) { /* rest: [0, 730] */
         rest = (value16)(rest - 365U);
-        ++years;
+        ++more;
     }
     *march_day = rest;
-    return years;
+    return (value16)(fours * 4U + more);
 }
 
 /* The date of a day counted from March 1 of base_year, a multiple of 4
