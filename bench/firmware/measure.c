@@ -450,8 +450,10 @@ run_measurements(void) {
         MEASURE(c, pack_time_from);
         if (operation_number_out != counts[i]) disagree("pack_time_from", i);
 #endif
+#if EPOCHA_TIMEGM
         MEASURE(c, timegm);
         if (operation_number_out != their_number) disagree("epocha_timegm", i);
+#endif
 
         THEIRS(format_time);
 #if defined(__SDCC)

@@ -166,7 +166,7 @@ WRAPPER void operation_c_gmtime_r(void) {
     (void)epocha_gmtime_r(operation_count, &operation_tm_out);
 }
 #endif
-#if defined(OPERATIONS_OURS_C) || defined(OPERATION_c_timegm)
+#if EPOCHA_TIMEGM && (defined(OPERATIONS_OURS_C) || defined(OPERATION_c_timegm))
 WRAPPER void operation_c_timegm(void) {
     operation_number_out = epocha_timegm(&operation_tm);
 }

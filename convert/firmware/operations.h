@@ -75,9 +75,13 @@
 
 #include <epocha/unix_time.h>
 /* A library from before the forms by address passes every record by value,
-   and names no EPOCHA_RECORDS_BY_VALUE. */
+   and names no EPOCHA_RECORDS_BY_VALUE; nor EPOCHA_TIMEGM, as it has
+   epocha_timegm everywhere. */
 #if defined(OPERATIONS_NO_BY_ADDRESS) && !defined(EPOCHA_RECORDS_BY_VALUE)
 #define EPOCHA_RECORDS_BY_VALUE 1
+#endif
+#if !defined(EPOCHA_TIMEGM)
+#define EPOCHA_TIMEGM 1
 #endif
 
 #include <stddef.h>
@@ -101,10 +105,15 @@ extern "C" {
 /* Those of the C interface alone; with OPERATIONS_NO_BY_ADDRESS, for a
    library from before the forms by address (bench/firmware.sh --library),
    the struct tm ones only. */
-#if defined(OPERATIONS_NO_BY_ADDRESS)
-#define OPERATIONS_C_ONLY(X) X(gmtime_r) X(timegm)
+#if EPOCHA_TIMEGM
+#define OPERATIONS_TIMEGM(X) X(timegm)
 #else
-#define OPERATIONS_C_ONLY(X) X(unpack_time_to) X(pack_time_from) X(gmtime_r) X(timegm)
+#define OPERATIONS_TIMEGM(X)
+#endif
+#if defined(OPERATIONS_NO_BY_ADDRESS)
+#define OPERATIONS_C_ONLY(X) X(gmtime_r) OPERATIONS_TIMEGM(X)
+#else
+#define OPERATIONS_C_ONLY(X) X(unpack_time_to) X(pack_time_from) X(gmtime_r) OPERATIONS_TIMEGM(X)
 #endif
 /* Past 2038, in both interfaces, and the C library's counterparts that the
    operations above do not have already; none with OPERATIONS_NO_WIDE, for a

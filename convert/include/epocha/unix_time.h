@@ -83,6 +83,16 @@
 #define EPOCHA_RECORDS_BY_VALUE 1
 #endif
 
+/* epocha_timegm, where it fits: it carries fields of any value in 64-bit
+ * arithmetic, whose temporaries SDCC keeps on the stack, some 200 bytes of
+ * it, and the 8051's stack under --stack-auto is in its 256 bytes of
+ * internal RAM, registers included. */
+#if defined(__SDCC_mcs51)
+#define EPOCHA_TIMEGM 0
+#else
+#define EPOCHA_TIMEGM 1
+#endif
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -212,7 +222,9 @@ EPOCHA_API struct tm* epocha_gmtime_r(int32_t t, struct tm* out);
  * but errno is left alone; -1 is also the count of 1969-12-31 23:59:59.
  * tm_wday, tm_yday and tm_isdst are not read, and *tm is not changed.
  */
+#if EPOCHA_TIMEGM
 EPOCHA_API int32_t epocha_timegm(const struct tm* tm);
+#endif
 
 /*
  * ---- Past 2038

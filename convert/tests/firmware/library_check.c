@@ -656,6 +656,7 @@ static SEPARATE_FRAME void check_gmtime_r(reading const* r, int32_t t, text cons
     }
 }
 
+#if EPOCHA_TIMEGM
 /* Whether the members of struct tm hold negative values: int ones and
    avr-libc's int8_t and int16_t ones do, SDCC's unsigned char ones do not. */
 static int tm_members_signed(void) {
@@ -732,6 +733,7 @@ static SEPARATE_FRAME void check_timegm(reading const* r, int32_t t, uint32_t tu
         report("epocha_timegm", &argument, &wanted, &shown);
     }
 }
+#endif
 
 #endif
 
@@ -771,7 +773,9 @@ static SEPARATE_FRAME void check_reading(reading const* r) {
     check_text_to_long(r->count, turn);
 #if defined(EPOCHA_CHECK_STRUCT_TM)
     check_gmtime_r(r, t, &digits);
+#if EPOCHA_TIMEGM
     check_timegm(r, t, turn);
+#endif
 #endif
 }
 #endif

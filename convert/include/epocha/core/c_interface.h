@@ -234,7 +234,7 @@ EPOCHA_API struct tm* epocha_gmtime_r(int32_t t, struct tm* out) {
 }
 #endif
 
-#if EPOCHA_CORE_UNIT(17)
+#if EPOCHA_TIMEGM && EPOCHA_CORE_UNIT(17)
 EPOCHA_API int32_t epocha_timegm(const struct tm* tm) {
     /* Each member converts to the int32_t parameter exactly, whatever its
      * type (int, or int8_t and int16_t in avr-libc). */
