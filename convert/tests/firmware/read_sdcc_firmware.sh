@@ -9,12 +9,16 @@
 #
 #   read_sdcc_firmware.sh ram FIRMWARE BASELINE
 #       FIRMWARE has as much of every area in RAM (STM8: DATA and
-#       INITIALIZED; 8051: BSEG and BIT_BANK, the bits, and XSEG, XISEG
-#       and PSEG, external RAM) as BASELINE, the same firmware without the
-#       calls, and on the 8051 its stack starts at the same address, the
-#       first byte of internal RAM that no register bank, bit, variable or
-#       overlay takes (the STM8's stack starts at the top of RAM): the
-#       library adds no RAM. And the library's tables are in code space.
+#       INITIALIZED; 8051: BSEG, the bits, and XSEG, XISEG and PSEG,
+#       external RAM) as BASELINE, the same firmware without the calls,
+#       and on the 8051 its stack starts at the same address, the first
+#       byte of internal RAM that no register bank, bit, variable or
+#       overlay takes (the STM8's stack starts at the top of RAM), or just
+#       above SDCC's bit register bank (BIT_BANK, where the compiler keeps
+#       the results of comparisons as it keeps values in R0 to R7: a
+#       register bank overlaid by every function, holding nothing between
+#       calls) where the library brings that in: the library adds no RAM.
+#       And the library's tables are in code space.
 #   read_sdcc_firmware.sh division FIRMWARE OBJECT...
 #       No division helper of SDCC's libraries (__divuint, __modulong,
 #       __divslonglong, ...) and no divide instruction (STM8: div, divw,
@@ -56,7 +60,7 @@ check_ram() {  # firmware baseline
     local map baseline status=0 area ram with without
     map=$(map_of "$1")
     baseline=$(map_of "$2")
-    ram='^(DATA|INITIALIZED|BSEG|BIT_BANK|XSEG|XISEG|PSEG)$'
+    ram='^(DATA|INITIALIZED|BSEG|XSEG|XISEG|PSEG)$'
     for area in $({ areas "$map"; areas "$baseline"; } | awk '{ print $1 }' | grep -E "$ram" | sort -u); do
         with=$(areas "$map" | awk -v a="$area" '$1 == a { print $2 }')
         without=$(areas "$baseline" | awk -v a="$area" '$1 == a { print $2 }')
@@ -73,8 +77,16 @@ check_ram() {  # firmware baseline
     # On the 8051, whose maps have register banks, the stack takes what
     # the areas below it in internal RAM leave.
     stack_start() { awk '$1 == "SSEG" && $4 == "=" { print $2; exit }' "$1"; }
+    # The first byte past the bit register bank, where a map has one.
+    past_bits() {
+        local at size
+        read -r at size < <(awk '$1 == "BIT_BANK" && $4 == "=" && $5 + 0 > 0 { print $2, $5 + 0; exit }' "$1") || return 0
+        printf '%08X\n' $((16#$at + size))
+    }
     with=$(stack_start "$map")
     without=$(stack_start "$baseline")
+    local bits
+    bits=$(past_bits "$map")
     if ! areas "$map" | grep -q '^REG_BANK_0 '; then
         :
     elif [[ -z $with || -z $without ]]; then
@@ -82,6 +94,9 @@ check_ram() {  # firmware baseline
         status=1
     elif ((16#$with == 16#$without)); then
         echo "the stack starts at 0x$with, as without the library"
+    elif [[ -n $bits && -z $(past_bits "$baseline") ]] && ((16#$with == 16#$bits && 16#$without < 16#$bits)); then
+        echo "the stack starts at 0x$with, just above the bit register bank that the library's code uses," \
+            "and at 0x$without without the library"
     else
         echo "FAIL: the stack starts at 0x$with, and at 0x$without without the library:" \
             "the library takes $((16#$with - 16#$without)) bytes below it"
