@@ -64,8 +64,9 @@ std::int64_t reference_count(std::string_view s, int offset) {
     using namespace std::chrono;
     year_month_day const date{year{value_at(s, 0, 4)}, month{static_cast<unsigned>(value_at(s, 5, 2))},
                               day{static_cast<unsigned>(value_at(s, 8, 2))}};
-    return std::int64_t{sys_days{date}.time_since_epoch().count()} * 86400 + value_at(s, 11, 2) * 3600 +
-           value_at(s, 14, 2) * 60 + value_at(s, 17, 2) - offset;
+    return std::int64_t{sys_days{date}.time_since_epoch().count()} * 86400 +
+           std::int64_t{value_at(s, 11, 2)} * 3600 + std::int64_t{value_at(s, 14, 2)} * 60 +
+           value_at(s, 17, 2) - offset;
 }
 
 }  // namespace
