@@ -319,8 +319,8 @@ sdcc_target() {  # port, port flags, link flags, description
 }
 target_stm8() { sdcc_target stm8 -mstm8 "" "STM8S208, SDCC (ucsim's sstm8)"; }
 # Not among all_targets: the measuring firmware, every operation beside
-# SDCC's counterparts, does not fit the 8051's 64 KB of code, and SDCC 4.2
-# miscompiles the library there (docs/microcontrollers.md).
+# SDCC's counterparts, does not fit the 8051's 64 KB of code, and the
+# library's check past 2038 does not pass there (docs/microcontrollers.md).
 target_mcs51() {
     sdcc_target mcs51 "-mmcs51 --model-large --stack-auto" "-l liblonglong" \
         "8051, SDCC --model-large --stack-auto (ucsim's s51)"
