@@ -14,10 +14,11 @@ trap 'rm -rf "$work"' EXIT
 flags=(-std=c99 -O1 -I"$include")
 for define in "$@"; do flags+=(-D"$define"); done
 
-# The global symbols an object defines, less the compiler's own (MinGW's
-# .refptr. references, one in each object that refers to a table).
+# The global symbols an object defines, less the compiler's own: names
+# reserved to it (__, as i686's __x86.get_pc_thunk.*) and sections
+# (MinGW's .refptr. references, one in each object that refers to a table).
 defined() {  # object
-    "$nm" "$1" | awk 'NF == 3 && $2 ~ /^[A-Z]$/ && $2 != "U" && $3 !~ /^\./ { print $3 }' | sort
+    "$nm" "$1" | awk 'NF == 3 && $2 ~ /^[A-Z]$/ && $2 != "U" && $3 !~ /^(\.|__)/ { print $3 }' | sort
 }
 "$cc" "${flags[@]}" -c "$source" -o "$work/whole.o"
 defined "$work/whole.o" > "$work/whole"
