@@ -410,17 +410,14 @@ build_common() {
     done
     if [[ $toolchain == sdcc ]]; then
         # One module for each unit, as the library's build makes it for
-        # SDCC (convert/CMakeLists.txt); a library without units is one.
-        local last unit units=()
+        # SDCC (convert/CMakeLists.txt). (No library from before the units
+        # compiles with SDCC.)
+        local last unit pids=() pid
         last=$(sed -n 's/^#define EPOCHA_CORE_LAST_UNIT //p' "$include/epocha/core/c_interface.h" 2> /dev/null)
-        if [[ -n $last ]]; then mapfile -t units < <(seq 0 "$last"); fi
-        ((${#units[@]} > 0)) || units=(all)
-        local pids=() pid
-        for unit in "${units[@]}"; do
-            local define=()
-            [[ $unit == all ]] || define=(-DEPOCHA_UNIT="$unit")
+        [[ $last =~ ^[0-9]+$ ]] || broken "the library has no units for SDCC"
+        for ((unit = 0; unit <= last; ++unit)); do
             # shellcheck disable=SC2086
-            $cc "${c_flags[@]}" -I"$include" "${forced_path[@]}" "${define[@]}" -c "$library/convert/src/unix_time.c" \
+            $cc "${c_flags[@]}" -I"$include" "${forced_path[@]}" -DEPOCHA_UNIT="$unit" -c "$library/convert/src/unix_time.c" \
                 -o "$out/unix_time_$unit.$object" &
             pids+=($!)
         done
